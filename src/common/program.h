@@ -1,0 +1,30 @@
+// A program of the suite: its main, the start of another program of the
+// suite in its place, and the lookup of the files delivered beside it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lk {
+
+// Runs the program's body. A fatal error ends it with "\n<message> in
+// <where>\n", the report file closed with its end mark, the printer closed
+// and the terminal restored: exit status 1. A normal end closes the printer
+// and returns 0.
+int run_program(std::string_view name, int argc, char** argv, void (*body)());
+
+// Starts linekit, linekit1 ... linekit4 from the running program's own
+// directory in place of the running program. "File not found" when missing.
+[[noreturn]] void start_program(std::string_view name);
+
+// The directory that holds the running program's executable.
+std::string program_directory();
+
+// A file delivered with the suite: the current directory first, then the
+// program's directory, then ../share/linekit beside it; "File not found".
+std::string find_data_file(std::string_view name);
+
+// Writes one line break to the screen and ends the program normally.
+[[noreturn]] void end_program();
+
+}  // namespace lk
