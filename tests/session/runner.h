@@ -1,0 +1,52 @@
+// The session-test runner: a real program of the suite run in a fresh
+// temporary directory with a scripted keyboard (piped standard input), and
+// what it left: the screen transcript, the files, the printer bytes and its
+// exit status.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace session {
+
+struct Options {
+  // Files written into the directory before the program starts.
+  std::map<std::string, std::string> files;
+  // Environment variables set for the program (LINEKIT_PRINTER is unset
+  // unless given here, so the printer is linekit.prn in the directory).
+  std::map<std::string, std::string> env;
+  // The directory of the programs; empty: the build directory.
+  std::string bin_dir;
+  int timeout_seconds = 30;
+};
+
+struct Result {
+  std::string screen;                         // standard output
+  std::string errors;                         // standard error
+  int exit_status = -1;                       // -1: killed (signal or timeout)
+  bool timed_out = false;
+  std::map<std::string, std::string> files;   // every file left, printer included
+  std::string printer;                        // linekit.prn, empty when never opened
+  bool has_file(const std::string& name) const { return files.count(name) != 0; }
+  std::string file(const std::string& name) const;  // "" when missing
+  std::vector<std::string> screen_lines() const;    // screen split at "\n"
+};
+
+// Runs `program` (linekit, linekit1 ... linekit4) with `keyboard` as its
+// standard input.
+Result run(const std::string& program, const std::string& keyboard, const Options& options = {});
+
+// The keyboard script of the given answers, one line each.
+std::string keys(const std::vector<std::string>& answers);
+
+// A report file's bytes: each line ended by CR LF, then the byte 26.
+std::string report(const std::vector<std::string>& lines);
+// Printer bytes: each line ended by CR LF.
+std::string printed(const std::vector<std::string>& lines);
+
+// The directory of the source tree (for the shipped manual.doc).
+std::string source_dir();
+std::string bin_dir();
+
+}  // namespace session
