@@ -28,7 +28,7 @@ DestState& state(Dest d) { return g_state[static_cast<int>(d)]; }
 std::string_view line_end_bytes(Dest d) { return d == Dest::Screen ? "\n" : "\r\n"; }
 
 void emit(Dest d, std::string_view bytes) {
-  if (d == Dest::Screen) {
+  if (d == Dest::Screen && state(d).sink == nullptr) {
     g_screen.append(bytes);
     if (g_screen.size() >= 4096) flush_screen();
     return;

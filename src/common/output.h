@@ -63,8 +63,8 @@ void put_line_end(Dest d);
 int column(Dest d);
 void flush_screen();
 
-// A sink for a destination's bytes (the report file, the printer); the
-// screen writes to standard output.
+// A sink for a destination's bytes (the report file, the printer). The
+// screen writes to standard output unless a sink is attached to it.
 struct Sink {
   virtual ~Sink() = default;
   virtual void write(std::string_view bytes) = 0;

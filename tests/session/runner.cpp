@@ -1,5 +1,7 @@
 #include "runner.h"
 
+#include <gtest/gtest.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -145,6 +147,11 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::closedir(d);
   }
   r.printer = r.file("linekit.prn");
+  // A sanitizer build reports on standard error: any report fails the test.
+  if (r.errors.find("Sanitizer") != std::string::npos ||
+      r.errors.find("runtime error:") != std::string::npos) {
+    ADD_FAILURE() << program << " reported:\n" << r.errors;
+  }
   remove_tree(dir);
   remove_tree(io);
   return r;

@@ -1,0 +1,139 @@
+// Volume 4: the menu, the manual printed line by line, and its failures.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "runner.h"
+
+namespace {
+
+const std::string kPrompt = "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ";
+
+std::string menu() {
+  const std::string b6(6, ' ');
+  return std::string("\f") +
+         "     *********************************************************************\n"
+         "     *                        VOLUME 4                                   *" + b6 + "\n"
+         "     *                                                                   *\n"
+         "     *    (W)-PRINT MANUAL                                               *" + b6 + "\n"
+         "     *    (R)-RETURN TO MAIN MENU          (X)-EXIT TO SYSTEM            *\n"
+         "     *********************************************************************\n"
+         "\n";
+}
+
+session::Options with_manual(const std::string& bytes) {
+  session::Options o;
+  o.files["manual.doc"] = bytes;
+  return o;
+}
+
+// A copy of one program alone in a directory of its own.
+struct LoneProgram {
+  std::string dir;
+  explicit LoneProgram(const std::string& name) {
+    char tmpl[] = "/tmp/linekit-bin-XXXXXX";
+    dir = ::mkdtemp(tmpl);
+    std::ifstream in(session::bin_dir() + "/" + name, std::ios::binary);
+    std::ofstream out(dir + "/" + name, std::ios::binary);
+    out << in.rdbuf();
+    out.close();
+    ::chmod((dir + "/" + name).c_str(), 0755);
+    path = dir + "/" + name;
+  }
+  ~LoneProgram() {
+    ::unlink(path.c_str());
+    ::rmdir(dir.c_str());
+  }
+  std::string path;
+};
+
+TEST(Volume4, PrintsWholeLinesWithCommasBlanksLongAndEmptyLines) {
+  const std::string hundred(100, 'm');
+  const std::string manual =
+      "TITLE, with a comma\r\n   three leading blanks, and more  \r\n\r\n" + hundred + "\r\nlast\r\n\x1a";
+  const auto r = session::run("linekit4", session::keys({"w", "bad", "x"}), with_manual(manual));
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.printer, session::printed({"TITLE, with a comma", "   three leading blanks, and more  ", "",
+                                         hundred.substr(0, 80), hundred.substr(80), "last"}));
+  EXPECT_EQ(r.screen, menu() + kPrompt + "w\n" + menu() + kPrompt + "bad\n" +
+                          ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<\n" + kPrompt + "x\n\n");
+}
+
+TEST(Volume4, LongLinesArePiecesOf255AndTheEndIsThePhysicalEnd) {
+  const std::string longline(300, 'k');
+  const auto r = session::run("linekit4", session::keys({"W", "X"}), with_manual(longline + "\r\nend"));
+  EXPECT_EQ(r.exit_status, 0);
+  std::vector<std::string> lines;
+  const std::string first = longline.substr(0, 255);
+  for (size_t i = 0; i < 255; i += 80) lines.push_back(first.substr(i, 80));
+  lines.push_back(longline.substr(255));
+  lines.push_back("end");
+  EXPECT_EQ(r.printer, session::printed(lines));
+}
+
+TEST(Volume4, ShippedManualIsFoundBesideTheProgram) {
+  const auto r = session::run("linekit4", session::keys({"w", "x"}));
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_FALSE(r.printer.empty());
+  EXPECT_EQ(r.printer.find('\x1a'), std::string::npos);
+}
+
+TEST(Volume4, EmptyManualIsInputPastEnd) {
+  for (const std::string bytes : {std::string(), std::string("\x1a")}) {
+    const auto r = session::run("linekit4", session::keys({"w", "x"}), with_manual(bytes));
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nInput past end in linekit4\n");
+  }
+}
+
+TEST(Volume4, MissingManualIsFileNotFound) {
+  LoneProgram lone("linekit4");
+  session::Options o;
+  o.bin_dir = lone.dir;
+  const auto r = session::run("linekit4", session::keys({"w"}), o);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nFile not found in linekit4\n");
+}
+
+TEST(Volume4, ReturnStartsTheLauncher) {
+  for (const std::string key : {"R", "r"}) {
+    const auto r = session::run("linekit4", session::keys({key, "", "", "x"}));
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_NE(r.screen.find(kPrompt + key + "\n\f     *****"), std::string::npos);
+    EXPECT_NE(r.screen.find("LINEKITWORKSHOP"), std::string::npos);
+  }
+}
+
+TEST(Volume4, PrinterCommandReceivesTheManual) {
+  auto o = with_manual("one\r\ntwo\r\n\x1a");
+  o.env["LINEKIT_PRINTER"] = "|cat > piped.txt";
+  const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.file("piped.txt"), session::printed({"one", "two"}));
+  EXPECT_FALSE(r.has_file("linekit.prn"));
+}
+
+TEST(Volume4, PrinterFaults) {
+  struct Case {
+    const char* printer;
+    const char* message;
+  } cases[] = {
+      {"/nonexistent-dir/printer", "Device Fault"},
+      {"/dev/full", "Out of Paper"},
+      {"|exit 3", "Device Fault"},
+  };
+  for (const Case& c : cases) {
+    auto o = with_manual("one\r\n\x1a");
+    o.env["LINEKIT_PRINTER"] = c.printer;
+    const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
+    EXPECT_EQ(r.exit_status, 1) << c.printer;
+    const std::string tail = std::string("\n") + c.message + " in linekit4\n";
+    ASSERT_GE(r.screen.size(), tail.size());
+    EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail) << c.printer;
+  }
+}
+
+}  // namespace
