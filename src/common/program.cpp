@@ -29,6 +29,61 @@ void close_everything_quietly() {
   restore_terminal();
 }
 
+const char* role(std::string_view name) {
+  if (name == "linekit1") return "Volume 1 of LineKit Workshop: transmission-line, waveguide and network calculators.";
+  if (name == "linekit2") return "Volume 2 of LineKit Workshop: double-stub and lumped-element matching, three-port conversion.";
+  if (name == "linekit3") return "Volume 3 of LineKit Workshop: VARIDIZI, the transistor amplifier designer.";
+  if (name == "linekit4") return "Volume 4 of LineKit Workshop: prints the user manual.";
+  return "LineKit Workshop: interactive calculators for microwave circuit design.";
+}
+
+void print_help(std::string_view name) {
+  std::printf("Usage: %.*s [--help | --version]\n\n%s\n\n", static_cast<int>(name.size()),
+              name.data(), role(name));
+  std::printf("%s",
+              "Started without arguments, the program asks for everything at prompts on an\n"
+              "80-column screen. The launcher linekit leads to the four volumes:\n"
+              "  V1  linekit1  RUDE DODUR RUZIR ZODO DOZOD VEZ ZERAZA DAZIVI ZORIZAD ROVAVEV\n"
+              "                DIZIZ RAVUDAD (menu letters A to L)\n"
+              "  V2  linekit2  VUZUVAVA VAVEZIV DEDUVOZ (menu letters M, N, O)\n"
+              "  V3  linekit3  VARIDIZI\n"
+              "  V4  linekit4  prints the manual\n"
+              "R in a volume menu returns to the launcher, X ends the program.\n\n"
+              "Environment:\n"
+              "  LINEKIT_PRINTER  where printed output goes: unset or empty, appended to\n"
+              "                   linekit.prn in the current directory; a file name,\n"
+              "                   appended to that file; |command, piped to the command\n"
+              "                   (for example '|lp').\n\n"
+              "Files:\n"
+              "  ADATA ... ODATA  report files of the Volume 1 and 2 modules, written in the\n"
+              "                   current directory (one per menu letter)\n"
+              "  linekit.prn      the default printer file\n"
+              "  manual.doc       the manual: the current directory, the programs'\n"
+              "                   directory, or ../share/linekit beside it\n\n"
+              "See linekit(1) for more.\n");
+}
+
+// The conventional command line: --help and --version; anything else is
+// refused with exit status 2 and nothing on standard output.
+int command_line(std::string_view name, int argc, char** argv) {
+  const std::string_view arg = argv[1];
+  if (argc == 2 && arg == "--help") {
+    print_help(name);
+    return 0;
+  }
+  if (argc == 2 && arg == "--version") {
+    std::printf("%.*s (LineKit Workshop) %s\n", static_cast<int>(name.size()), name.data(),
+                LINEKIT_VERSION);
+    return 0;
+  }
+  // The argument named is the first one that is not understood.
+  const std::string bad = (arg == "--help" || arg == "--version") ? argv[2] : argv[1];
+  std::fprintf(stderr, "%.*s: unknown argument '%s'; try '%.*s --help'\n",
+               static_cast<int>(name.size()), name.data(), bad.c_str(),
+               static_cast<int>(name.size()), name.data());
+  return 2;
+}
+
 }  // namespace
 
 std::string program_directory() {
@@ -67,8 +122,7 @@ void end_program() {
 }
 
 int run_program(std::string_view name, int argc, char** argv, void (*body)()) {
-  (void)argc;
-  (void)argv;
+  if (argc > 1) return command_line(name, argc, argv);
   set_program_name(name);
   install_signal_handlers();
   try {
