@@ -1,0 +1,51 @@
+// Running one Volume 1 module from the menu and looking at what it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runner.h"
+
+namespace session {
+
+// linekit1 with the menu letter, the module's answers, then X at the menu.
+inline Result run_module(const std::string& letter, std::vector<std::string> answers,
+                         const Options& options = {}) {
+  answers.insert(answers.begin(), letter);
+  answers.push_back("x");
+  return run("linekit1", keys(answers), options);
+}
+
+// The screen of the module: from its cleared screen up to the menu that
+// follows it (or the end of the transcript after a fatal error).
+inline std::string module_screen(const Result& r) {
+  const std::string chosen = "THE <ENTER> KEY. ";
+  size_t start = r.screen.find(chosen);
+  if (start == std::string::npos) return "";
+  start = r.screen.find('\f', start);
+  if (start == std::string::npos) return "";
+  const size_t end = r.screen.find('\f', start + 1);
+  return r.screen.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The screen lines that follow the line `after`, as many as `expected` has.
+inline void expect_lines_after(const Result& r, const std::string& after,
+                               const std::vector<std::string>& expected) {
+  const std::vector<std::string> lines = r.screen_lines();
+  size_t i = 0;
+  while (i < lines.size() && lines[i] != after) ++i;
+  ASSERT_LT(i, lines.size()) << "no screen line " << after;
+  std::vector<std::string> got;
+  for (size_t k = i + 1; k < lines.size() && got.size() < expected.size(); ++k)
+    got.push_back(lines[k]);
+  EXPECT_EQ(got, expected);
+}
+
+// The end of the transcript after a fatal error in a module.
+inline std::string fatal_end(const std::string& message, const std::string& module) {
+  return "\n" + message + " in " + module + "\n";
+}
+
+}  // namespace session
