@@ -1,0 +1,35 @@
+// Device data of VARIDIZI: the defaults of the noise data, the derived
+// quantities, the stability flags, the reference gp and the two stability
+// circles.
+#pragma once
+
+#include "volume3/varidizi.h"
+
+namespace lk::volume3 {
+
+// The device data as typed: magnitudes and angles in degrees.
+struct DeviceEntry {
+  F s11, s11_deg, s12, s12_deg, s21, s21_deg, s22, s22_deg;
+  F fm;
+  F gm, gm_deg;
+  F gi, rn;
+};
+
+// Defaults of RN, GI and Fm, radians and rectangular forms, Delta, K, the
+// conversion of GI into RN, the stability flags and the reference gp.
+Device analyse_device(const DeviceEntry& e);
+
+// The load and source stability circles: center and radius.
+struct StabilityCircle {
+  F xc, yc, r;
+};
+StabilityCircle load_stability_circle(const Device& d);
+StabilityCircle source_stability_circle(const Device& d);
+
+// An angle in radians as the degrees printed.
+F degrees(F radians);
+
+// The dialogue: prompts, device data and stability circles on the printer.
+void device_analysis(Run& run);
+
+}  // namespace lk::volume3
