@@ -1,0 +1,22 @@
+// The search for a normalized cutoff wavelength x = lambda-c/a shared by the
+// ridge-waveguide and fin-line calculators: a coarse walk upwards from x = 2
+// while the transverse-resonance function stays positive, then seven halving
+// corrections, so that the root found is a multiple of 1/512.
+#pragma once
+
+#include <functional>
+
+#include "common/arith.h"
+
+namespace lk::volume1 {
+
+// The resonance function of a guide: its value for a trial x.
+using Resonance = std::function<F(F)>;
+
+// Longest coarse walk before the search gives up with the fatal error
+// "Overflow", so that a function that never turns negative cannot hang it.
+inline constexpr long kMaxCoarseSteps = 100000;
+
+F cutoff_root(const Resonance& resonance);
+
+}  // namespace lk::volume1

@@ -1,0 +1,47 @@
+// Strip line physics: impedance and losses of a narrow and a wide strip, and
+// the stops of a degenerate geometry.
+#include "volume1/zodo.h"
+
+#include <gtest/gtest.h>
+
+#include "fatal_of.h"
+
+namespace {
+
+using lk::F;
+using namespace lk::volume1;
+
+TEST(StripLine, ImpedanceAndLossesOfNarrowAndWideStrips) {
+  // 2H = 4 mm, Kappa = 2.2, tan delta = .001 at 10 GHz. The 2 mm strip has
+  // k > .7 and k' <= .7; the 6 mm strip k <= .7 and k' > .7 (the series for K).
+  const struct {
+    float W, T;
+    float k, Zc, ad, ac;
+  } cases[] = {
+      {2, 0.002f, 0x1.828782p-1f, 0x1.0f08bap+6f, 0x1.ba16b6p-7f, 0x1.6e0c94p-7f},
+      {6, 0.01f, 0x1.80c39cp-3f, 0x1.05db6ep+5f, 0x1.ba16b6p-7f, 0x1.b68afep-8f},
+  };
+  for (const auto& c : cases) {
+    const StripLine line = strip_line(c.W, 2, 2.2);
+    EXPECT_EQ(line.k.value(), c.k) << c.W;
+    EXPECT_EQ(line.Zc.value(), c.Zc) << c.W;
+    EXPECT_EQ(strip_dielectric_loss(2.2, 10, 0.001).value(), c.ad) << c.W;
+    EXPECT_EQ(strip_conductor_loss(line, c.W, c.T, 2, 10).value(), c.ac) << c.W;
+  }
+}
+
+TEST(StripLine, DegenerateGeometriesStop) {
+  EXPECT_EQ(fatal_of([] { strip_line(2, 0, 2.2); }), "Division by zero");  // 2H = 0
+  EXPECT_EQ(fatal_of([] { strip_line(0, 2, 2.2); }), "Division by zero");  // k = 1
+  EXPECT_EQ(fatal_of([] { strip_line(2, 2, 0); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { strip_line(2, 2, -1); }), "Illegal function call");
+  // pi W / (2 2H) above about 88: exp overflows.
+  EXPECT_EQ(fatal_of([] { strip_line(240, 2, 2.2); }), "Overflow");
+  const StripLine line = strip_line(2, 2, 2.2);
+  EXPECT_EQ(fatal_of([&] { strip_conductor_loss(line, 2, -0.01f, 2, 10); }),
+            "Illegal function call");
+  EXPECT_EQ(fatal_of([&] { strip_conductor_loss(line, 2, 0.01f, 2, -10); }),
+            "Illegal function call");
+}
+
+}  // namespace
