@@ -1,6 +1,7 @@
 #include "volume1/rootsearch.h"
 
 #include "common/fatal.h"
+#include "common/input.h"
 
 namespace lk::volume1 {
 
@@ -23,6 +24,12 @@ F cutoff_root(const Resonance& resonance) {
     }
   }
   return x;
+}
+
+bool ask_nine_sets() {
+  return ask_text(
+             "Do you want cutoff wavelength for 9 sets  of                                    "
+             "parameters (y or n)") == "y";
 }
 
 }  // namespace lk::volume1

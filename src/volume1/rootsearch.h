@@ -19,4 +19,8 @@ inline constexpr long kMaxCoarseSteps = 100000;
 
 F cutoff_root(const Resonance& resonance);
 
+// The question of both cutoff-wavelength calculators: a table of nine sets of
+// parameters ("y") or one set given by the user.
+bool ask_nine_sets();
+
 }  // namespace lk::volume1

@@ -61,10 +61,6 @@ F fin_cutoff(const FinLine& f) { return cutoff_root(FinResonance(f)); }
 
 namespace {
 
-const char* const kNineSets =
-    "Do you want cutoff wavelength for 9 sets  of                                    "
-    "parameters (y or n)";
-
 void opening_box() {
   const std::string stars(59, '*');
   clear_screen();
@@ -92,7 +88,7 @@ void rovavev() {
   print(Dest::File, {" "});
   print(Dest::File, {"Normalized cutoff wavelength = Cutoff wavelength/Guide width."});
 
-  const bool nine = ask_text(kNineSets) == "y";
+  const bool nine = ask_nine_sets();
   int rows = 1;
   F s = 0;
   if (nine) {

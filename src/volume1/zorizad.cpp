@@ -33,10 +33,6 @@ F ridge_cutoff(const Ridge& r) { return cutoff_root(RidgeResonance(r)); }
 
 namespace {
 
-const char* const kNineSets =
-    "Do you want cutoff wavelength for 9 sets  of                                    "
-    "parameters (y or n)";
-
 void opening_box() {
   const std::string stars(65, '*');
   clear_screen();
@@ -77,7 +73,7 @@ void zorizad() {
   print(Dest::Screen, {"Normalized cutoff wavelength = Cutoff wavelength/Guide width"});
   print(Dest::Screen, {"Waveguide width a =", a, "cm.   Waveguide height b =", b, "cm."});
 
-  const bool table = ask_text(kNineSets) == "y";
+  const bool table = ask_nine_sets();
   int rows = 1;
   int columns = 1;
   F w = 0;

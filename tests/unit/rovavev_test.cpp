@@ -3,24 +3,13 @@
 // by hand calculation.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
-#include "common/fatal.h"
+#include "waveguide_expect.h"
 #include "volume1/rovavev.h"
 
 namespace {
 
 using lk::F;
-
-std::string failure(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
+using waveguide_expect::fatal_message;
 
 const F kA = 2.286;
 const F kB = 1.016;
@@ -57,11 +46,11 @@ TEST(Rovavev, FullyOpenGapIsTheEmptyGuide) {
 }
 
 TEST(Rovavev, DegenerateGuidesStop) {
-  EXPECT_EQ(failure([] { lk::volume1::fin_cutoff({kA, kB, 0}); }), "Division by zero");
+  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({kA, kB, 0}); }), "Division by zero");
   // The first trial x = 2 at 2 b / a makes the root in G1 zero; above it,
   // the root of a negative number.
-  EXPECT_EQ(failure([] { lk::volume1::fin_cutoff({1, 1, 0.5}); }), "Division by zero");
-  EXPECT_EQ(failure([] { lk::volume1::fin_cutoff({1, 1.2, 0.5}); }), "Illegal function call");
+  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1, 0.5}); }), "Division by zero");
+  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1.2, 0.5}); }), "Illegal function call");
 }
 
 }  // namespace

@@ -2,26 +2,15 @@
 // guide: expected values worked in single precision by hand calculation.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
-#include "common/fatal.h"
+#include "waveguide_expect.h"
 #include "volume1/guide_rows.h"
 #include "volume1/zeraza.h"
 
 namespace {
 
 using lk::F;
+using waveguide_expect::fatal_message;
 using lk::volume1::GuideRow;
-
-std::string failure(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 const F kA = 2.286;  // 0.9 inch
 const F kB = 1.016;  // 0.4 inch
@@ -34,27 +23,21 @@ TEST(Zeraza, CutoffsOfTheWorkedGuide) {
 TEST(Zeraza, RowAtTenGigahertz) {
   const F fc10 = 15 / kA;
   const F step = (F(10) - fc10) / fc10;
-  const GuideRow r = lk::volume1::rectangular_row(kA, kB, fc10, step, 1);
-  EXPECT_EQ(r.frequency.value(), 10.0f);
-  EXPECT_EQ(r.lambda0.value(), 3.0f);
-  EXPECT_EQ(r.lambda_g.value(), 3.9755380153656006f);
-  EXPECT_EQ(r.zw.value(), 499.5804443359375f);
-  EXPECT_EQ(r.attenuation.value(), 0.10801275074481964f);
+  waveguide_expect::expect_row(lk::volume1::rectangular_row(kA, kB, fc10, step, 1),
+                               {10.0f, 3.0f, 3.9755380153656006f, 499.5804443359375f,
+                                0.10801275074481964f});
 }
 
 TEST(Zeraza, ThirdRowOfASweepLiesAtOnePointThreeTimesCutoff) {
-  const GuideRow r = lk::volume1::rectangular_row(kA, kB, 15 / kA, 0.1, 3);
-  EXPECT_EQ(r.frequency.value(), 8.530183792114258f);
-  EXPECT_EQ(r.lambda0.value(), 3.516922950744629f);
-  EXPECT_EQ(r.lambda_g.value(), 5.504040241241455f);
-  EXPECT_EQ(r.zw.value(), 589.9966430664062f);
-  EXPECT_EQ(r.attenuation.value(), 0.13002024590969086f);
+  waveguide_expect::expect_row(lk::volume1::rectangular_row(kA, kB, 15 / kA, 0.1, 3),
+                               {8.530183792114258f, 3.516922950744629f, 5.504040241241455f,
+                                589.9966430664062f, 0.13002024590969086f});
 }
 
 TEST(Zeraza, RowsAtOrBelowCutoffStop) {
-  EXPECT_EQ(failure([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, 0, 1); }),
+  EXPECT_EQ(fatal_message([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, 0, 1); }),
             "Division by zero");
-  EXPECT_EQ(failure([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, -0.5, 1); }),
+  EXPECT_EQ(fatal_message([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, -0.5, 1); }),
             "Illegal function call");
 }
 

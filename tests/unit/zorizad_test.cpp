@@ -2,25 +2,14 @@
 // wavelength; expected values worked in single precision by hand calculation.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
-#include "common/fatal.h"
+#include "waveguide_expect.h"
 #include "volume1/zorizad.h"
 
 namespace {
 
 using lk::F;
+using waveguide_expect::fatal_message;
 using lk::volume1::Ridge;
-
-std::string failure(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 const F kA = 2.286;
 const F kB = 1.016;
@@ -55,9 +44,9 @@ TEST(Zorizad, SingleRidgeOfHalfWidthAtThreeTenthsHeight) {
 }
 
 TEST(Zorizad, DegenerateRidgesStop) {
-  EXPECT_EQ(failure([] { lk::volume1::ridge_cutoff({kA, kB, 1.143, 0}); }), "Illegal function call");
-  EXPECT_EQ(failure([] { lk::volume1::ridge_cutoff({kA, kB, kA, 0.3048}); }), "Division by zero");
-  EXPECT_EQ(failure([] { lk::volume1::ridge_cutoff({0, kB, 1, 0.3048}); }), "Division by zero");
+  EXPECT_EQ(fatal_message([] { lk::volume1::ridge_cutoff({kA, kB, 1.143, 0}); }), "Illegal function call");
+  EXPECT_EQ(fatal_message([] { lk::volume1::ridge_cutoff({kA, kB, kA, 0.3048}); }), "Division by zero");
+  EXPECT_EQ(fatal_message([] { lk::volume1::ridge_cutoff({0, kB, 1, 0.3048}); }), "Division by zero");
 }
 
 }  // namespace

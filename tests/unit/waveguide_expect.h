@@ -1,0 +1,38 @@
+// Helpers of the waveguide physics tests: the message of a fatal error that
+// a computation raises, and the comparison of a row with its hand-worked
+// single-precision values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/fatal.h"
+#include "volume1/guide_rows.h"
+
+namespace waveguide_expect {
+
+// The fatal error's message, or "" when the computation ends normally.
+inline std::string fatal_message(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const lk::FatalError& e) {
+    return e.message;
+  }
+  return "";
+}
+
+struct RowValues {
+  float frequency, lambda0, lambda_g, zw, attenuation;
+};
+
+inline void expect_row(const lk::volume1::GuideRow& r, const RowValues& want) {
+  EXPECT_EQ(r.frequency.value(), want.frequency);
+  EXPECT_EQ(r.lambda0.value(), want.lambda0);
+  EXPECT_EQ(r.lambda_g.value(), want.lambda_g);
+  EXPECT_EQ(r.zw.value(), want.zw);
+  EXPECT_EQ(r.attenuation.value(), want.attenuation);
+}
+
+}  // namespace waveguide_expect
