@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "common/fatal.h"
 #include "common/output.h"
@@ -11,6 +13,8 @@
 
 namespace lk {
 namespace {
+
+constexpr int kWidth = 80;
 
 bool g_raw = false;
 termios g_saved{};
@@ -22,6 +26,7 @@ bool read_byte(char& c) {
     if (n == 1) return true;
     if (n == 0) return false;
     if (errno == EINTR) {
+      if (break_pending()) keyboard_restore();
       check_break();
       continue;
     }
@@ -37,72 +42,244 @@ void raw_mode() {
   t.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
+  // TCSADRAIN, not TCSAFLUSH: keys typed ahead of the prompt are kept.
   if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &t) == 0) g_raw = true;
 }
 
-void echo(std::string_view s) {
-  put_text(Dest::Screen, s);
-  flush_screen();
+void write_out(const std::string& s) {
+  size_t done = 0;
+  while (done < s.size()) {
+    ssize_t n = ::write(STDOUT_FILENO, s.data() + done, s.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
 }
 
-// The line editor of the terminal.
-std::string edit_line() {
-  raw_mode();
-  std::string line;
-  for (;;) {
-    char c;
-    if (!read_byte(c)) {
-      keyboard_restore();
-      fatal(msg::input_past_end);
-    }
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == '\r' || c == '\n') break;
-    if (u == 3) {
-      keyboard_restore();
-      fatal(msg::break_key);
-    }
-    if (u == 4) {
-      if (line.empty()) {
-        keyboard_restore();
-        fatal(msg::input_past_end);
-      }
-      continue;
-    }
-    if (u == 127 || u == 8) {
-      if (!line.empty()) {
-        line.pop_back();
-        const int col = column(Dest::Screen);
-        if (col > 0) {
-          flush_screen();
-          [[maybe_unused]] ssize_t n = ::write(STDOUT_FILENO, "\b \b", 3);
-          set_column(Dest::Screen, col - 1);
-        }
-      }
-      continue;
-    }
-    if (u == 27) {
-      // An escape sequence: CSI or SS3 followed by its parameters and final byte.
-      char k;
-      if (!read_byte(k)) continue;
-      if (k == '[' || k == 'O') {
-        while (read_byte(k)) {
-          const unsigned char f = static_cast<unsigned char>(k);
-          if (f >= 0x40 && f <= 0x7e) break;
-        }
-      }
-      continue;
-    }
-    if (u < 32) continue;
-    if (line.size() >= kLineMax) {
-      echo("\a");
-      continue;
-    }
-    line += c;
-    echo(std::string_view(&c, 1));
-  }
-  keyboard_restore();
-  return line;
+// Answers typed earlier in this run, the most recent last. Kept in memory
+// only: nothing is written to disk.
+std::vector<std::string>& history() {
+  static std::vector<std::string> h;
+  return h;
 }
+
+// The keys the editor acts on.
+enum class Key {
+  None, Char, Enter, Backspace, Delete, Left, Right, Home, End, Up, Down,
+  KillStart, KillEnd, Interrupt, EndOfInput,
+};
+
+// Reads the rest of an escape sequence and names its key; an unknown
+// sequence is read whole and ignored.
+Key escape_key() {
+  char c;
+  if (!read_byte(c)) return Key::None;
+  if (c == 'O') {
+    if (!read_byte(c)) return Key::None;
+    switch (c) {
+      case 'A': return Key::Up;
+      case 'B': return Key::Down;
+      case 'C': return Key::Right;
+      case 'D': return Key::Left;
+      case 'H': return Key::Home;
+      case 'F': return Key::End;
+      default: return Key::None;
+    }
+  }
+  if (c != '[') return Key::None;
+  std::string params;
+  for (;;) {
+    if (!read_byte(c)) return Key::None;
+    const unsigned char f = static_cast<unsigned char>(c);
+    if (f >= 0x40 && f <= 0x7e) break;
+    params += c;
+    if (params.size() > 16) return Key::None;  // not a key: give up on it
+  }
+  if (c == '~') {
+    const std::string n = params.substr(0, params.find(';'));
+    if (n == "1" || n == "7") return Key::Home;
+    if (n == "4" || n == "8") return Key::End;
+    if (n == "3") return Key::Delete;
+    return Key::None;
+  }
+  if (params.find_first_not_of("0123456789;") != std::string::npos) return Key::None;
+  switch (c) {
+    case 'A': return Key::Up;
+    case 'B': return Key::Down;
+    case 'C': return Key::Right;
+    case 'D': return Key::Left;
+    case 'H': return Key::Home;
+    case 'F': return Key::End;
+    default: return Key::None;
+  }
+}
+
+Key read_key(char& ch) {
+  if (!read_byte(ch)) return Key::EndOfInput;
+  const unsigned char u = static_cast<unsigned char>(ch);
+  switch (u) {
+    case '\r':
+    case '\n': return Key::Enter;
+    case 1: return Key::Home;         // Ctrl-A
+    case 2: return Key::Left;         // Ctrl-B
+    case 3: return Key::Interrupt;    // Ctrl-C
+    case 4: return Key::Delete;       // Ctrl-D (end of input on an empty line)
+    case 5: return Key::End;          // Ctrl-E
+    case 6: return Key::Right;        // Ctrl-F
+    case 8:
+    case 127: return Key::Backspace;
+    case 11: return Key::KillEnd;     // Ctrl-K
+    case 14: return Key::Down;        // Ctrl-N
+    case 16: return Key::Up;          // Ctrl-P
+    case 21: return Key::KillStart;   // Ctrl-U
+    case 27: return escape_key();
+    default: return u < 32 ? Key::None : Key::Char;
+  }
+}
+
+// The line being edited on the screen. It starts where the prompt left the
+// cursor (column `start` of the screen row) and is laid out as the screen
+// destination lays out any text: a row is ended after its 80th column, so
+// position i of the line stands at row (start + i) / 80, column
+// (start + i) % 80 below the prompt's row.
+class Editor {
+ public:
+  explicit Editor(int start) : start_(start) {}
+
+  std::string run() {
+    char ch;
+    for (;;) {
+      const Key k = read_key(ch);
+      switch (k) {
+        case Key::EndOfInput:
+          end_at_line_end();
+          keyboard_restore();
+          fatal(msg::input_past_end);
+        case Key::Interrupt:
+          end_at_line_end();
+          keyboard_restore();
+          fatal(msg::break_key);
+        case Key::Enter:
+          end_at_line_end();
+          if (!line_.empty() && (history().empty() || history().back() != line_)) {
+            history().push_back(line_);
+          }
+          return line_;
+        case Key::Char:
+          if (line_.size() >= kLineMax) {
+            write_out("\a");
+          } else {
+            line_.insert(cur_, 1, ch);
+            if (cur_ + 1 == line_.size()) {
+              // Typing at the end: the key is simply echoed.
+              std::string echo(1, ch);
+              if (col_of(cur_) == kWidth - 1) echo += "\n";
+              write_out(echo);
+              ++cur_;
+            } else {
+              redraw_from(cur_, cur_ + 1);
+            }
+          }
+          break;
+        case Key::Backspace:
+          if (cur_ > 0) {
+            line_.erase(cur_ - 1, 1);
+            redraw_from(cur_ - 1, cur_ - 1);
+          }
+          break;
+        case Key::Delete:
+          if (line_.empty() && static_cast<unsigned char>(ch) == 4) {
+            keyboard_restore();
+            fatal(msg::input_past_end);
+          }
+          if (cur_ < line_.size()) {
+            line_.erase(cur_, 1);
+            redraw_from(cur_, cur_);
+          }
+          break;
+        case Key::Left:
+          if (cur_ > 0) move_to(cur_ - 1);
+          break;
+        case Key::Right:
+          if (cur_ < line_.size()) move_to(cur_ + 1);
+          break;
+        case Key::Home: move_to(0); break;
+        case Key::End: move_to(line_.size()); break;
+        case Key::KillStart:
+          line_.erase(0, cur_);
+          redraw_from(0, 0);
+          break;
+        case Key::KillEnd:
+          line_.erase(cur_);
+          redraw_from(cur_, cur_);
+          break;
+        case Key::Up:
+          if (recall_ < history().size()) {
+            if (recall_ == 0) draft_ = line_;
+            ++recall_;
+            replace(history()[history().size() - recall_]);
+          }
+          break;
+        case Key::Down:
+          if (recall_ > 0) {
+            --recall_;
+            replace(recall_ == 0 ? draft_ : history()[history().size() - recall_]);
+          }
+          break;
+        case Key::None: break;
+      }
+    }
+  }
+
+ private:
+  int row_of(size_t i) const { return (start_ + static_cast<int>(i)) / kWidth; }
+  int col_of(size_t i) const { return (start_ + static_cast<int>(i)) % kWidth; }
+
+  // Moves the terminal's cursor from position cur_ to position i.
+  void move_to(size_t i) {
+    std::string s;
+    const int dr = row_of(i) - row_of(cur_);
+    if (dr < 0) s += "\x1b[" + std::to_string(-dr) + "A";
+    if (dr > 0) s += "\x1b[" + std::to_string(dr) + "B";
+    s += "\r";
+    if (col_of(i) > 0) s += "\x1b[" + std::to_string(col_of(i)) + "C";
+    write_out(s);
+    cur_ = i;
+  }
+
+  // Rewrites the line from position `from` on, clears what the longer line
+  // left behind, and puts the cursor at position `at`.
+  void redraw_from(size_t from, size_t at) {
+    move_to(from);
+    std::string s;
+    for (size_t i = from; i < line_.size(); ++i) {
+      s += line_[i];
+      if (col_of(i) == kWidth - 1) s += "\n";
+    }
+    s += "\x1b[J";
+    write_out(s);
+    cur_ = line_.size();
+    move_to(at);
+  }
+
+  void replace(const std::string& text) {
+    line_ = text.substr(0, kLineMax);
+    redraw_from(0, line_.size());
+  }
+
+  // ENTER: the cursor goes to the end of the line, where the screen's
+  // column then stands for the output statements that follow.
+  void end_at_line_end() {
+    move_to(line_.size());
+    set_column(Dest::Screen, col_of(line_.size()));
+  }
+
+  int start_;
+  std::string line_;
+  size_t cur_ = 0;
+  size_t recall_ = 0;  // 0: the line being typed; n: the n-th most recent answer
+  std::string draft_;
+};
 
 // One line of piped input.
 std::string pipe_line() {
@@ -125,7 +302,17 @@ std::string pipe_line() {
 
 std::string keyboard_read_line() {
   static const bool tty = ::isatty(STDIN_FILENO) == 1;
-  return tty ? edit_line() : pipe_line();
+  if (!tty) {
+    flush_screen();
+    return pipe_line();
+  }
+  // Raw mode first, then the prompt: a key typed once the prompt shows is
+  // read by the editor, never echoed by the terminal.
+  raw_mode();
+  flush_screen();
+  std::string line = Editor(column(Dest::Screen)).run();
+  keyboard_restore();
+  return line;
 }
 
 void keyboard_restore() {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -49,6 +52,22 @@ void remove_tree(const std::string& dir) {
     ::closedir(d);
   }
   ::rmdir(dir.c_str());
+}
+
+std::map<std::string, std::string> collect_files(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      const std::string n = e->d_name;
+      if (n == "." || n == "..") continue;
+      struct stat st {};
+      if (::stat((dir + "/" + n).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        files[n] = slurp(dir + "/" + n);
+      }
+    }
+    ::closedir(d);
+  }
+  return files;
 }
 
 }  // namespace
@@ -135,17 +154,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   r.exit_status = (!r.timed_out && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
   r.screen = slurp(io + "/stdout");
   r.errors = slurp(io + "/stderr");
-  if (DIR* d = ::opendir(dir.c_str())) {
-    while (dirent* e = ::readdir(d)) {
-      const std::string n = e->d_name;
-      if (n == "." || n == "..") continue;
-      struct stat st {};
-      if (::stat((dir + "/" + n).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        r.files[n] = slurp(dir + "/" + n);
-      }
-    }
-    ::closedir(d);
-  }
+  r.files = collect_files(dir);
   r.printer = r.file("linekit.prn");
   // A sanitizer build reports on standard error: any report fails the test.
   if (r.errors.find("Sanitizer") != std::string::npos ||
@@ -154,6 +163,97 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   }
   remove_tree(dir);
   remove_tree(io);
+  return r;
+}
+
+PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
+                  const Options& options) {
+  char tmpl[] = "/tmp/linekit-pty-XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
+  const std::string dir = tmpl;
+  for (const auto& [name, bytes] : options.files) spit(dir + "/" + name, bytes);
+  const std::string path = (options.bin_dir.empty() ? bin_dir() : options.bin_dir) + "/" + program;
+
+  PtyResult r;
+  winsize ws{};
+  ws.ws_row = 24;
+  ws.ws_col = 80;
+  int master = -1;
+  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
+  if (pid < 0) throw std::runtime_error("forkpty failed");
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    ::unsetenv("LINEKIT_PRINTER");
+    for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
+    ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  termios before{};
+  ::tcgetattr(master, &before);
+  r.lflag_before = before.c_lflag;
+
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+  bool eof = false;
+  // Reads what the terminal received for up to `ms` milliseconds.
+  auto pump = [&](int ms) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, ms) > 0) {
+      char buf[4096];
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n > 0) {
+        r.output.append(buf, static_cast<size_t>(n));
+      } else {
+        eof = true;
+      }
+    }
+  };
+  size_t seen = 0;
+  for (const PtyStep& step : steps) {
+    size_t at = std::string::npos;
+    while (!eof && std::chrono::steady_clock::now() < deadline) {
+      at = r.output.find(step.wait_for, seen);
+      if (at != std::string::npos) break;
+      pump(20);
+    }
+    if (at == std::string::npos) {
+      r.step_missed = true;
+      break;
+    }
+    seen = at + step.wait_for.size();
+    // A moment for the program to reach its read before the keys arrive.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    if (!step.keys.empty() && ::write(master, step.keys.data(), step.keys.size()) < 0) break;
+  }
+  int status = 0;
+  for (;;) {
+    const pid_t w = ::waitpid(pid, &status, WNOHANG);
+    if (w == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      r.timed_out = true;
+      break;
+    }
+    if (!eof) {
+      pump(20);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  // What the program wrote before it ended.
+  for (;;) {
+    pollfd p{master, POLLIN, 0};
+    if (eof || ::poll(&p, 1, 0) <= 0) break;
+    pump(0);
+  }
+  termios after{};
+  ::tcgetattr(master, &after);
+  r.lflag_after = after.c_lflag;
+  ::close(master);
+  r.exit_status = (!r.timed_out && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+  r.files = collect_files(dir);
+  remove_tree(dir);
   return r;
 }
 

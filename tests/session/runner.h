@@ -37,6 +37,28 @@ struct Result {
 // standard input.
 Result run(const std::string& program, const std::string& keyboard, const Options& options = {});
 
+// A program run on a pseudo-terminal, as a user at a terminal runs it: each
+// step waits until the screen output so far holds `wait_for` (after the
+// previous step's match), then types `keys` (the bytes a terminal sends:
+// "\r" for ENTER, "\x1b[D" for Left, ...).
+struct PtyStep {
+  std::string wait_for;
+  std::string keys;
+};
+struct PtyResult {
+  std::string output;  // everything the terminal received
+  int exit_status = -1;
+  bool timed_out = false;
+  bool step_missed = false;  // a wait_for text never came
+  // The terminal's local modes after the program ended (ICANON, ECHO, ISIG
+  // must be back on).
+  unsigned long lflag_after = 0;
+  unsigned long lflag_before = 0;
+  std::map<std::string, std::string> files;
+};
+PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
+                  const Options& options = {});
+
 // The keyboard script of the given answers, one line each.
 std::string keys(const std::vector<std::string>& answers);
 
