@@ -175,11 +175,8 @@ TEST(DodurSession, FatalErrorsKeepTheHeader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto r = session::run_module("B", c.data);
-    EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.file("BDATA"), session::report(c.file));
-    const std::string end = kSteps + "4\n" + session::fatal_end(c.message, "DODUR");
-    ASSERT_GE(r.screen.size(), end.size());
-    EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+    session::expect_fatal_end(r, kSteps + "4", c.message, "DODUR");
   }
 }
 

@@ -43,9 +43,14 @@ inline void expect_lines_after(const Result& r, const std::string& after,
   EXPECT_EQ(got, expected);
 }
 
-// The end of the transcript after a fatal error in a module.
-inline std::string fatal_end(const std::string& message, const std::string& module) {
-  return "\n" + message + " in " + module + "\n";
+// A transcript that ends with the screen line `last_line`, then the fatal
+// error's message and where it happened, each on a line of its own.
+inline void expect_fatal_end(const Result& r, const std::string& last_line,
+                             const std::string& message, const std::string& module) {
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string end = last_line + "\n\n" + message + " in " + module + "\n";
+  ASSERT_GE(r.screen.size(), end.size());
+  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
 }
 
 }  // namespace session

@@ -158,11 +158,8 @@ TEST(RudeSession, FatalErrorsKeepTheInputLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file_input);
     const auto r = session::run_module("A", c.answers);
-    EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.file("ADATA"), session::report({kTitle, " ", c.file_input}));
-    const std::string end = c.last_screen_line + "\n" + session::fatal_end(c.message, "RUDE");
-    ASSERT_GE(r.screen.size(), end.size());
-    EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+    session::expect_fatal_end(r, c.last_screen_line, c.message, "RUDE");
   }
 }
 

@@ -91,11 +91,8 @@ TEST(RuzirSession, FatalErrorsLeaveTheReportFileUntouched) {
     session::Options options;
     options.files["CDATA"] = earlier;
     const auto r = session::run_module("C", c.data, options);
-    EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.file("CDATA"), earlier);
-    const std::string end = kLastPrompt + c.data[3] + "\n" + session::fatal_end(c.message, "RUZIR");
-    ASSERT_GE(r.screen.size(), end.size());
-    EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+    session::expect_fatal_end(r, kLastPrompt + c.data[3], c.message, "RUZIR");
   }
 }
 
