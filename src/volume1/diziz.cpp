@@ -68,20 +68,17 @@ void opening_box() {
   const std::string stars = "*****************************************************************";
   clear_screen();
   print(Dest::Screen, {stars});
-  print(Dest::Screen,
-        {joined({"*  Program DIZIZ finds the input admittance and impedance       *",
-                 "*  of a terminated transmission line of given electrical length.*",
-                 "*  It also finds the input reflection coefficient and VSWR.     *"},
-                15)});
-  print(Dest::Screen,
-        {joined({"*  The load termination can be specified as a load impedance,   *",
-                 "*  load admittance, or in terms of the complex load reflection  *",
-                 "*  coefficient. A second series impedance or shunt admittance   *"},
-                15)});
-  print(Dest::Screen,
-        {joined({"*  can be added. New values of Zin, Yin, Gamma-in and VSWR are  *",
-                 "*  then found.                                                  *"},
-                15)});
+  print(Dest::Screen, {joined({"*  Program DIZIZ finds the input admittance and impedance       *",
+                               "*  of a terminated transmission line of given electrical length.*",
+                               "*  It also finds the input reflection coefficient and VSWR.     *"},
+                              15)});
+  print(Dest::Screen, {joined({"*  The load termination can be specified as a load impedance,   *",
+                               "*  load admittance, or in terms of the complex load reflection  *",
+                               "*  coefficient. A second series impedance or shunt admittance   *"},
+                              15)});
+  print(Dest::Screen, {joined({"*  can be added. New values of Zin, Yin, Gamma-in and VSWR are  *",
+                               "*  then found.                                                  *"},
+                              15)});
   print(Dest::Screen, {stars});
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
@@ -97,7 +94,8 @@ void write_rows(Dest d, const std::vector<Row>& rows) {
 // The four lines of the input quantities after an addition: to the report
 // file, then to the screen.
 void write_new_input(Pair Zin, Pair Yin, Pair gamma_in, F vswr) {
-  const std::vector<Row> rows = {complex_row("New Zin =", Zin), complex_row("New Yin =", Yin),
+  const std::vector<Row> rows = {complex_row("New Zin =", Zin),
+                                 complex_row("New Yin =", Yin),
                                  complex_row("New Gamma-in =", gamma_in),
                                  {"New VSWR =", vswr}};
   write_rows(Dest::File, rows);
@@ -115,10 +113,11 @@ void diziz() {
   for (;;) {
     std::tie(GL, BL) = ask_two("Load admittance GL,BL. If not given enter 0,0. ", Form::Plain);
     std::tie(RL, XL) = ask_two("Load impedance RL,XL. If not given enter 0,0. ", Form::Plain);
-    std::tie(Gr, Gi) = ask_two(joined({"Load reflection coefficient. Enter as real part, imaginary part.",
-                                       "If not given enter 0,0. "},
-                                      16),
-                               Form::Plain);
+    std::tie(Gr, Gi) =
+        ask_two(joined({"Load reflection coefficient. Enter as real part, imaginary part.",
+                        "If not given enter 0,0. "},
+                       16),
+                Form::Plain);
     if (tl::given(GL, BL) || tl::given(RL, XL) || tl::given(Gr, Gi)) break;
     print(Dest::Screen, {">>>>>>>>>>INVALID RESONSE<<<<<<<<<<"});
   }
@@ -151,7 +150,8 @@ void diziz() {
   write_rows(Dest::Screen, results);
 
   if (ask_text("Do you want to add a series impedance (y or n)") == "y") {
-    const auto [R, X] = ask_two("Real and imaginary parts of series impedance (R,X). ", Form::Plain);
+    const auto [R, X] =
+        ask_two("Real and imaginary parts of series impedance (R,X). ", Form::Plain);
     print(Dest::File, {"Series impedance = ", R, "+j", X});
     Zin = {Zin.re + R, Zin.im + X};
     gamma_in = tl::reflection(Zin, Z0);
@@ -159,7 +159,8 @@ void diziz() {
     Yin = tl::inverse(Zin);
     write_new_input(Zin, Yin, gamma_in, vswr);
   } else if (ask_text("Do you want to add a shunt admittance (y or n)") == "y") {
-    const auto [G, B] = ask_two("Real and imaginary parts of shunt admittance (G,B). ", Form::Plain);
+    const auto [G, B] =
+        ask_two("Real and imaginary parts of shunt admittance (G,B). ", Form::Plain);
     print(Dest::File, {"Shunt admittance = ", G, "+j", B});
     Yin = {Yin.re + G, Yin.im + B};
     Zin = tl::inverse(Yin);

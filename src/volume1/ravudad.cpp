@@ -161,8 +161,8 @@ Termination ask_load(const std::string& form, F Zc) {
     print(Dest::File, normalized_admittance_row("Normalized load admittance =", t.YL, Zc));
     print(Dest::File, complex_row("Gamma-L=", gamma, "+j"));
   } else {
-    const Pair gamma =
-        ask_pair("Real and imaginary parts of load reflection coefficient (Re Gamma-L, Im Gamma-L)");
+    const Pair gamma = ask_pair(
+        "Real and imaginary parts of load reflection coefficient (Re Gamma-L, Im Gamma-L)");
     print(Dest::File, complex_row("Gamma-L=", gamma, "+j"));
     t.open = two_port::open_circuit(gamma);
     if (!t.open) {

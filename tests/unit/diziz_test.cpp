@@ -2,12 +2,13 @@
 // through the line, the reflection coefficients and the unguarded VSWR.
 // Expected values are single-precision hand calculations in the order of
 // operations of each formula.
+#include "volume1/diziz.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/fatal.h"
-#include "volume1/diziz.h"
 
 namespace {
 

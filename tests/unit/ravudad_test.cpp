@@ -2,10 +2,11 @@
 // determinant and the input quantity with its conversions. Expected values
 // are single-precision hand calculations in the order of operations of each
 // formula.
+#include "volume1/ravudad.h"
+
 #include <gtest/gtest.h>
 
 #include "common/fatal.h"
-#include "volume1/ravudad.h"
 
 namespace {
 
@@ -64,10 +65,22 @@ TEST(TwoPort, ZeroDenominatorsStop) {
     void (*op)();
   };
   const Case cases[] = {
-      {"W + A-term = 0", [] { (void)tp::input_quantity({1, 0}, {0.02f, 0}, {1, 0}, {-0.02f, 0}); }},
-      {"Gamma In = 1", [] { (void)tp::normalized_impedance({1, 0}); }},
-      {"ZL = -Zc", [] { (void)tp::load_reflection({-50, 0}, 50); }},
-      {"Gamma-L = 1", [] { (void)tp::load_impedance({1, 0}, 50); }},
+      {"W + A-term = 0",
+       [] {
+         (void)tp::input_quantity({1, 0}, {0.02f, 0}, {1, 0}, {-0.02f, 0});
+       }},
+      {"Gamma In = 1",
+       [] {
+         (void)tp::normalized_impedance({1, 0});
+       }},
+      {"ZL = -Zc",
+       [] {
+         (void)tp::load_reflection({-50, 0}, 50);
+       }},
+      {"Gamma-L = 1",
+       [] {
+         (void)tp::load_impedance({1, 0}, 50);
+       }},
   };
   for (const Case& c : cases) {
     try {
