@@ -3,15 +3,9 @@
 // separation that just fits.
 #include <gtest/gtest.h>
 
-#include "runner.h"
+#include "module_run.h"
 
 namespace {
-
-// What the module wrote between its own screen clearing and the menu's next.
-std::string module_screen(const session::Result& r) {
-  const size_t start = r.screen.find('\f', 1) + 1;
-  return r.screen.substr(start, r.screen.find('\f', start) - start);
-}
 
 const std::string kTitle = "COUPLED STRIP LINE PARAMETERS";
 const std::string kCoplanar = "For coplanar coupled strips";
@@ -29,8 +23,8 @@ TEST(Dozod, BothGeometriesOnScreenAndInTheFile) {
       "Zce = 81.65034       Zco = 48.79617        Coupling coeff. C = .2518594 ";
   const std::string broadside =
       "Zce= 110.3818        Zco= 22.35434         Coupling Coeff. C= .6631764 ";
-  EXPECT_EQ(module_screen(r),
-            stars + "\n" + "*  Program DOZOD evaluates the even and odd mode characteristic  *" +
+  EXPECT_EQ(session::module_screen(r),
+            "\f" + stars + "\n" + "*  Program DOZOD evaluates the even and odd mode characteristic  *" +
                 gap + "\n" + "*  impedances and the coupling coefficient for a coupled strip   *" +
                 gap + "\n" +
                 "*  line with either coplanar or broadside coupled strips. For    *\n"
@@ -72,7 +66,7 @@ TEST(Dozod, TooLargeASeparationIsRefusedOnTheScreenOnly) {
   const std::string input = "W = 2 mm.     T = .01 mm.   2H = 4 mm.    Kappa = 2.2   S = 3.99 mm.";
   const std::string coplanar =
       "Zce = 67.96677       Zco = 65.98141        Coupling coeff. C = 1.482185E-02 ";
-  EXPECT_NE(module_screen(r).find("Dielectric constant Kappa ? 2.2\n" + input + "\n" + kCoplanar +
+  EXPECT_NE(session::module_screen(r).find("Dielectric constant Kappa ? 2.2\n" + input + "\n" + kCoplanar +
                                   "\n" + coplanar +
                                   "\nS IS TOO LARGE FOR BROADSIDE COUPLED STRIPS.\n"
                                   "Do you want a hard copy print out (y or n)? n\n"),
@@ -85,11 +79,9 @@ TEST(Dozod, SeparationThatJustFitsDividesByZeroAfterTheCoplanarLines) {
   // ground plane is then 0.
   const auto r =
       session::run("linekit1", session::keys({"E", "2", ".5", "3", "4", "2.2"}));
-  EXPECT_EQ(r.exit_status, 1);
   const std::string coplanar =
       "Zce = 55.73703       Zco = 51.93604        Coupling coeff. C = 3.530115E-02 ";
-  const std::string tail = coplanar + "\n\nDivision by zero in DOZOD\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, coplanar, "Division by zero", "DOZOD");
   EXPECT_EQ(r.file("EDATA"),
             session::report({kTitle, " ",
                              "W = 2 mm.     T = .5 mm.    2H = 4 mm.    Kappa = 2.2   S = 3 mm.",

@@ -3,15 +3,9 @@
 // approximations, and a stop after the impedance is filed.
 #include <gtest/gtest.h>
 
-#include "runner.h"
+#include "module_run.h"
 
 namespace {
-
-// What the module wrote between its own screen clearing and the menu's next.
-std::string module_screen(const session::Result& r) {
-  const size_t start = r.screen.find('\f', 1) + 1;
-  return r.screen.substr(start, r.screen.find('\f', start) - start);
-}
 
 const std::string kTitle = "COPLANAR WAVEGUIDE PARAMETERS";
 const std::vector<std::string> kKeysA = {"F", ".2", ".4", ".003", ".635", "9.8"};
@@ -36,8 +30,8 @@ TEST(Vez, WaveguideWithLossesOnScreenInFileAndOnPaper) {
   const std::string ac = "Conductor loss attenuation = 9.066021E-02 dB./cm";
   const std::string total = "Total attenuation = .1091185 dB./cm.";
   // The screen's result line fills all 80 columns, so an empty row follows.
-  EXPECT_EQ(module_screen(r),
-            stars + "\n" + "*  Program VEZ evaluates the parameters of an unshielded     *" + gap +
+  EXPECT_EQ(session::module_screen(r),
+            "\f" + stars + "\n" + "*  Program VEZ evaluates the parameters of an unshielded     *" + gap +
                 "\n" + "*  coplanar transmission line or waveguide (dielectric       *" + gap +
                 "\n" + "*  constant, characteristic impedance, attenuation).         *\n" + stars +
                 "\n\n\n" +
@@ -69,7 +63,7 @@ TEST(Vez, OnlyLowerCaseYAsksForLossesOrPrints) {
     const auto r = session::run(
         "linekit1", session::keys({"F", ".1", "1", "0", ".635", "9.8", answer, answer, "x"}));
     EXPECT_EQ(r.exit_status, 0) << answer;
-    EXPECT_NE(module_screen(r).find(
+    EXPECT_NE(session::module_screen(r).find(
                   "W = .1 mm.    S =  1 mm.    T = .001 mm.  H = .635 mm.  Kappa = 9.8 \n"
                   "Kappa Eff.= 4.891042        q= .4421638   Characteristic impedance Zc= 35.39848 \n"
                   "\nDo you want to evaluate the attenuation (y or n)? " + answer +
@@ -87,9 +81,7 @@ TEST(Vez, OnlyLowerCaseYAsksForLossesOrPrints) {
 
 TEST(Vez, NegativeFrequencyStopsWithTheImpedanceFiled) {
   const auto r = session::run("linekit1", session::keys(with(kKeysA, {"y", ".001", "-10"})));
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string tail = "Frequency in GHz. ? -10\n\nIllegal function call in VEZ\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, "Frequency in GHz. ? -10", "Illegal function call", "VEZ");
   EXPECT_EQ(r.file("FDATA"), session::report({kTitle, " ", kInputA, kResultA}));
 }
 

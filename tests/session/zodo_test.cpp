@@ -2,15 +2,9 @@
 // the yes/no answers, both forms of the elliptic approximations, and its stops.
 #include <gtest/gtest.h>
 
-#include "runner.h"
+#include "module_run.h"
 
 namespace {
-
-// What the module wrote between its own screen clearing and the menu's next.
-std::string module_screen(const session::Result& r) {
-  const size_t start = r.screen.find('\f', 1) + 1;
-  return r.screen.substr(start, r.screen.find('\f', start) - start);
-}
 
 const std::string kInput2 = "W = 2 mm.     T = .002 mm.  2H = 4 mm.    Kappa = 2.2 ";
 const std::string kZc2 = "Characteristic impedance Zc = 67.75852 ";
@@ -22,8 +16,8 @@ TEST(Zodo, StripWithLossesOnScreenInFileAndOnPaper) {
       "linekit1", session::keys({"D", "2", "0", "4", "2.2", "y", ".001", "10", "y", "x"}));
   EXPECT_EQ(r.exit_status, 0);
   const std::string stars(63, '*');
-  EXPECT_EQ(module_screen(r),
-            stars + "\n" +
+  EXPECT_EQ(session::module_screen(r),
+            "\f" + stars + "\n" +
                 "*  Program ZODO evaluates the parameters of a strip line      *" +
                 std::string(17, ' ') + "\n" +
                 "*  (characteristic impedance, attenuation).                   *\n" + stars +
@@ -63,7 +57,7 @@ TEST(Zodo, OnlyLowerCaseYAsksForLossesOrPrints) {
     const auto r = session::run(
         "linekit1", session::keys({"D", ".5", "0", "4", "2.2", answer, answer, "x"}));
     EXPECT_EQ(r.exit_status, 0) << answer;
-    EXPECT_NE(module_screen(r).find(input + "\n" + zc + "\n" +
+    EXPECT_NE(session::module_screen(r).find(input + "\n" + zc + "\n" +
                                     "Do you want to evaluate the attenuation (y or n)? " +
                                     answer + "\nDo you want a hard copy print out (y or n)? " +
                                     answer + "\n"),
@@ -92,18 +86,14 @@ TEST(Zodo, WideStripTakesTheFirstRatioAndTheSeriesForK) {
 TEST(Zodo, NegativeFrequencyStopsWithTheImpedanceFiled) {
   const auto r =
       session::run("linekit1", session::keys({"D", "2", "0", "4", "2.2", "y", ".001", "-10"}));
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string tail = "Frequency in GHz. ? -10\n\nIllegal function call in ZODO\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, "Frequency in GHz. ? -10", "Illegal function call", "ZODO");
   EXPECT_EQ(r.file("DDATA"), session::report({"STRIP LINE PARAMETERS", " ", kInput2, kZc2}));
 }
 
 TEST(Zodo, VeryWideStripOverflowsBeforeTheFileIsOpened) {
   // pi W / (2 2H) = 94: exp overflows while the impedance is computed.
   const auto r = session::run("linekit1", session::keys({"D", "240", "0", "4", "2.2"}));
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string tail = "Dielectric constant Kappa ? 2.2\n\nOverflow in ZODO\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, "Dielectric constant Kappa ? 2.2", "Overflow", "ZODO");
   EXPECT_FALSE(r.has_file("DDATA"));
 }
 
