@@ -69,23 +69,25 @@ enum class Key {
   KillStart, KillEnd, Interrupt, EndOfInput,
 };
 
+// The final letter of a cursor key's escape sequence.
+Key cursor_key(char c) {
+  switch (c) {
+    case 'A': return Key::Up;
+    case 'B': return Key::Down;
+    case 'C': return Key::Right;
+    case 'D': return Key::Left;
+    case 'H': return Key::Home;
+    case 'F': return Key::End;
+    default: return Key::None;
+  }
+}
+
 // Reads the rest of an escape sequence and names its key; an unknown
 // sequence is read whole and ignored.
 Key escape_key() {
   char c;
   if (!read_byte(c)) return Key::None;
-  if (c == 'O') {
-    if (!read_byte(c)) return Key::None;
-    switch (c) {
-      case 'A': return Key::Up;
-      case 'B': return Key::Down;
-      case 'C': return Key::Right;
-      case 'D': return Key::Left;
-      case 'H': return Key::Home;
-      case 'F': return Key::End;
-      default: return Key::None;
-    }
-  }
+  if (c == 'O') return read_byte(c) ? cursor_key(c) : Key::None;
   if (c != '[') return Key::None;
   std::string params;
   for (;;) {
@@ -103,15 +105,7 @@ Key escape_key() {
     return Key::None;
   }
   if (params.find_first_not_of("0123456789;") != std::string::npos) return Key::None;
-  switch (c) {
-    case 'A': return Key::Up;
-    case 'B': return Key::Down;
-    case 'C': return Key::Right;
-    case 'D': return Key::Left;
-    case 'H': return Key::Home;
-    case 'F': return Key::End;
-    default: return Key::None;
-  }
+  return cursor_key(c);
 }
 
 Key read_key(char& ch) {

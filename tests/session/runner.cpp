@@ -70,6 +70,25 @@ std::map<std::string, std::string> collect_files(const std::string& dir) {
   return files;
 }
 
+// Waits for the program to end, doing `meanwhile` between looks; kills it at
+// the deadline. The exit status, or -1 when it was killed.
+template <typename Meanwhile>
+int wait_for_exit(pid_t pid, std::chrono::steady_clock::time_point deadline, bool& timed_out,
+                  Meanwhile meanwhile) {
+  int status = 0;
+  for (;;) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      timed_out = true;
+      return -1;
+    }
+    meanwhile();
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 std::string source_dir() { return LINEKIT_SOURCE_DIR; }
@@ -138,20 +157,10 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::_exit(127);
   }
   Result r;
-  int status = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
-  for (;;) {
-    const pid_t w = ::waitpid(pid, &status, WNOHANG);
-    if (w == pid) break;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      r.timed_out = true;
-      break;
-    }
+  r.exit_status = wait_for_exit(pid, deadline, r.timed_out, [] {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  r.exit_status = (!r.timed_out && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+  });
   r.screen = slurp(io + "/stdout");
   r.errors = slurp(io + "/stderr");
   r.files = collect_files(dir);
@@ -225,22 +234,13 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     if (!step.keys.empty() && ::write(master, step.keys.data(), step.keys.size()) < 0) break;
   }
-  int status = 0;
-  for (;;) {
-    const pid_t w = ::waitpid(pid, &status, WNOHANG);
-    if (w == pid) break;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      r.timed_out = true;
-      break;
-    }
+  r.exit_status = wait_for_exit(pid, deadline, r.timed_out, [&] {
     if (!eof) {
       pump(20);
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-  }
+  });
   // What the program wrote before it ended.
   for (;;) {
     pollfd p{master, POLLIN, 0};
@@ -251,7 +251,6 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   ::tcgetattr(master, &after);
   r.lflag_after = after.c_lflag;
   ::close(master);
-  r.exit_status = (!r.timed_out && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
   r.files = collect_files(dir);
   remove_tree(dir);
   return r;
