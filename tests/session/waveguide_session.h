@@ -36,7 +36,13 @@ inline std::vector<double> numbers_of(const std::string& line) {
   return out;
 }
 
-// Whether a value is a whole number of 1/512 steps.
-inline bool multiple_of_512th(double v) { return std::fmod(v * 512.0, 1.0) == 0.0; }
+// Whether a printed value between 1 and 10 (seven digits, the last one the
+// sixth decimal) is the text of a whole number of 1/512 steps: within the
+// half unit of its last digit of such a multiple, whose neighbours lie
+// 1/512 apart.
+inline bool prints_a_512th(double v) {
+  const double k = std::round(v * 512.0);
+  return std::fabs(v - k / 512.0) <= 0.50001e-6;
+}
 
 }  // namespace waveguide_session
