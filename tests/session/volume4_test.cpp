@@ -82,7 +82,7 @@ TEST(Volume4, ShippedManualIsFoundBesideTheProgram) {
 }
 
 TEST(Volume4, EmptyManualIsInputPastEnd) {
-  for (const std::string bytes : {std::string(), std::string("\x1a")}) {
+  for (const std::string& bytes : {std::string(), std::string("\x1a")}) {
     const auto r = session::run("linekit4", session::keys({"w", "x"}), with_manual(bytes));
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nInput past end in linekit4\n");

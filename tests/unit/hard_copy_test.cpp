@@ -42,7 +42,7 @@ TEST(HardCopyFields, FieldsHoldAtMost255Characters) {
 }
 
 TEST(HardCopyFields, EmptyFileIsInputPastEnd) {
-  for (const std::string bytes : {std::string(), std::string("\x1a")}) {
+  for (const std::string& bytes : {std::string(), std::string("\x1a")}) {
     try {
       lk::read_fields(bytes);
       ADD_FAILURE() << "no error";
