@@ -46,9 +46,10 @@ CoupledModes broadside_strips(F W, F T, F S, F H, F kappa) {
                  (W / G + (lk::log(2 * H / G) + (E / G) * lk::log(2 * H / E)) / PI + 0.4413))) *
           60;
   const F ts = T / S;
-  m.Zco = (PI / (lk::sqrt(kappa) *
-                 (W / G + W / S + (2 / PI) * ((ts + 1) * lk::log(ts + 1) - ts * lk::log(ts)) + Fr))) *
-          60;
+  m.Zco =
+      (PI / (lk::sqrt(kappa) *
+             (W / G + W / S + (2 / PI) * ((ts + 1) * lk::log(ts + 1) - ts * lk::log(ts)) + Fr))) *
+      60;
   m.C = coupling(m.Zce, m.Zco);
   return m;
 }
@@ -86,8 +87,8 @@ void dozod() {
              lk::comma, "Kappa =", kappa, lk::comma, "S =", S, "mm."});
   lk::print(Dest::File, Dest::Screen, {"For coplanar coupled strips"});
   lk::print(Dest::File, Dest::Screen,
-            {"Zce =", coplanar.Zce, "      Zco =", coplanar.Zco, "       Coupling coeff. C =",
-             coplanar.C});
+            {"Zce =", coplanar.Zce, "      Zco =", coplanar.Zco,
+             "       Coupling coeff. C =", coplanar.C});
 
   if (!broadside_fits(T, S, H)) {
     lk::print(Dest::Screen, {"S IS TOO LARGE FOR BROADSIDE COUPLED STRIPS."});
@@ -95,8 +96,8 @@ void dozod() {
     const CoupledModes broadside = broadside_strips(W, T, S, H, kappa);
     lk::print(Dest::File, Dest::Screen, {"For broadside coupled strips"});
     lk::print(Dest::File, Dest::Screen,
-              {"Zce=", broadside.Zce, "       Zco=", broadside.Zco, "        Coupling Coeff. C=",
-               broadside.C});
+              {"Zce=", broadside.Zce, "       Zco=", broadside.Zco,
+               "        Coupling Coeff. C=", broadside.C});
   }
   lk::closing_sequence();
 }

@@ -39,8 +39,7 @@ F coplanar_conductor_loss(const Coplanar& line, F W, F S, F T, F f) {
   const F k = line.k;
   const F rs = lk::sqrt(f) * 0.07139892;
   const F Kc = elliptic_k(k, line.kc);  // K(k), switched on k
-  const F Nc = (k + 1) * PI + lk::log(((4 * PI) * S) / T) -
-               (k + 1) * lk::log((k + 1) / (1 - k)) +
+  const F Nc = (k + 1) * PI + lk::log(((4 * PI) * S) / T) - (k + 1) * lk::log((k + 1) / (1 - k)) +
                k * lk::log(((4 * (2 * W + S)) * PI) / T);
   return ((((Nc / (((1 - lk::sqr(k)) * lk::sqr(Kc)) * S)) * rs) * 0.25) * 5) / line.Zc;
 }
@@ -48,8 +47,8 @@ F coplanar_conductor_loss(const Coplanar& line, F W, F S, F T, F f) {
 namespace {
 
 lk::Row input_line(const char* s_label, F W, F S, F T, F H, F kappa) {
-  return {"W =", W, "mm.", lk::comma, s_label, S, "mm.", lk::comma, "T =", T, "mm.", lk::comma,
-          "H =", H, "mm.", lk::comma, "Kappa =", kappa};
+  return {"W =", W,     "mm.",     lk::comma, s_label, S,     "mm.",     lk::comma, "T =",
+          T,     "mm.", lk::comma, "H =",     H,       "mm.", lk::comma, "Kappa =", kappa};
 }
 
 }  // namespace

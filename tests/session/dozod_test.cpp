@@ -13,8 +13,8 @@ const std::string kBroadside = "For broadside coupled strips";
 
 TEST(Dozod, BothGeometriesOnScreenAndInTheFile) {
   // W = 2, T = 0 (taken as .002), S = .5, 2H = 4, Kappa = 2.2.
-  const auto r = session::run(
-      "linekit1", session::keys({"E", "2", "0", ".5", "4", "2.2", "Y", "x"}));
+  const auto r =
+      session::run("linekit1", session::keys({"E", "2", "0", ".5", "4", "2.2", "Y", "x"}));
   EXPECT_EQ(r.exit_status, 0);
   const std::string stars(66, '*');
   const std::string gap(14, ' ');
@@ -24,9 +24,9 @@ TEST(Dozod, BothGeometriesOnScreenAndInTheFile) {
   const std::string broadside =
       "Zce= 110.3818        Zco= 22.35434         Coupling Coeff. C= .6631764 ";
   EXPECT_EQ(session::module_screen(r),
-            "\f" + stars + "\n" + "*  Program DOZOD evaluates the even and odd mode characteristic  *" +
-                gap + "\n" + "*  impedances and the coupling coefficient for a coupled strip   *" +
-                gap + "\n" +
+            "\f" + stars + "\n" +
+                "*  Program DOZOD evaluates the even and odd mode characteristic  *" + gap + "\n" +
+                "*  impedances and the coupling coefficient for a coupled strip   *" + gap + "\n" +
                 "*  line with either coplanar or broadside coupled strips. For    *\n"
                 "*  coplanar strips W>=0.7H. For broadside strips W>=0.35S.       *\n" +
                 stars + "\n\n\n" +
@@ -43,33 +43,35 @@ TEST(Dozod, BothGeometriesOnScreenAndInTheFile) {
 }
 
 TEST(Dozod, ThickerStripsWiderApartPrintedOnYes) {
-  const auto r = session::run(
-      "linekit1", session::keys({"E", "2", ".01", "1", "4", "2.2", "y", "x"}));
+  const auto r =
+      session::run("linekit1", session::keys({"E", "2", ".01", "1", "4", "2.2", "y", "x"}));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.file("EDATA"),
-            session::report(
-                {kTitle, " ", "W = 2 mm.     T = .01 mm.   2H = 4 mm.    Kappa = 2.2   S = 1 mm.",
-                 kCoplanar, "Zce = 76.79512       Zco = 55.49026        Coupling coeff. C = .1610523 ",
-                 kBroadside, "Zce= 93.78695        Zco= 34.71607         Coupling Coeff. C= .4596847 "}));
-  EXPECT_EQ(r.printer,
-            session::printed(
-                {kTitle, "", "W = 2 mm.     T = .01 mm.   2H = 4 mm.    Kappa = 2.2   S = 1 mm.",
-                 kCoplanar, "Zce = 76.79512       Zco = 55.49026        Coupling coeff. C = .1610523",
-                 kBroadside, "Zce= 93.78695        Zco= 34.71607         Coupling Coeff. C= .4596847"}));
+  EXPECT_EQ(
+      r.file("EDATA"),
+      session::report(
+          {kTitle, " ", "W = 2 mm.     T = .01 mm.   2H = 4 mm.    Kappa = 2.2   S = 1 mm.",
+           kCoplanar, "Zce = 76.79512       Zco = 55.49026        Coupling coeff. C = .1610523 ",
+           kBroadside, "Zce= 93.78695        Zco= 34.71607         Coupling Coeff. C= .4596847 "}));
+  EXPECT_EQ(
+      r.printer,
+      session::printed(
+          {kTitle, "", "W = 2 mm.     T = .01 mm.   2H = 4 mm.    Kappa = 2.2   S = 1 mm.",
+           kCoplanar, "Zce = 76.79512       Zco = 55.49026        Coupling coeff. C = .1610523",
+           kBroadside, "Zce= 93.78695        Zco= 34.71607         Coupling Coeff. C= .4596847"}));
 }
 
 TEST(Dozod, TooLargeASeparationIsRefusedOnTheScreenOnly) {
   // 2H - 2T = 3.98 < S = 3.99.
-  const auto r = session::run(
-      "linekit1", session::keys({"E", "2", ".01", "3.99", "4", "2.2", "n", "x"}));
+  const auto r =
+      session::run("linekit1", session::keys({"E", "2", ".01", "3.99", "4", "2.2", "n", "x"}));
   EXPECT_EQ(r.exit_status, 0);
   const std::string input = "W = 2 mm.     T = .01 mm.   2H = 4 mm.    Kappa = 2.2   S = 3.99 mm.";
   const std::string coplanar =
       "Zce = 67.96677       Zco = 65.98141        Coupling coeff. C = 1.482185E-02 ";
-  EXPECT_NE(session::module_screen(r).find("Dielectric constant Kappa ? 2.2\n" + input + "\n" + kCoplanar +
-                                  "\n" + coplanar +
-                                  "\nS IS TOO LARGE FOR BROADSIDE COUPLED STRIPS.\n"
-                                  "Do you want a hard copy print out (y or n)? n\n"),
+  EXPECT_NE(session::module_screen(r).find("Dielectric constant Kappa ? 2.2\n" + input + "\n" +
+                                           kCoplanar + "\n" + coplanar +
+                                           "\nS IS TOO LARGE FOR BROADSIDE COUPLED STRIPS.\n"
+                                           "Do you want a hard copy print out (y or n)? n\n"),
             std::string::npos);
   EXPECT_EQ(r.file("EDATA"), session::report({kTitle, " ", input, kCoplanar, coplanar}));
 }
@@ -77,8 +79,7 @@ TEST(Dozod, TooLargeASeparationIsRefusedOnTheScreenOnly) {
 TEST(Dozod, SeparationThatJustFitsDividesByZeroAfterTheCoplanarLines) {
   // 2H - 2T = 4 - 1 = S: accepted, and the gap between the strip and the
   // ground plane is then 0.
-  const auto r =
-      session::run("linekit1", session::keys({"E", "2", ".5", "3", "4", "2.2"}));
+  const auto r = session::run("linekit1", session::keys({"E", "2", ".5", "3", "4", "2.2"}));
   const std::string coplanar =
       "Zce = 55.73703       Zco = 51.93604        Coupling coeff. C = 3.530115E-02 ";
   session::expect_fatal_end(r, coplanar, "Division by zero", "DOZOD");

@@ -13,15 +13,15 @@ const std::string kInputA = "W = .2 mm.    S = .4 mm.    T = .003 mm.  H = .635 
 const std::string kResultA =
     "Kappa Eff.= 5.125346    q = .4687892     Characteristic impedance Zc = 53.25604 ";
 
-std::vector<std::string> with(std::vector<std::string> keys,
-                              const std::vector<std::string>& more) {
+std::vector<std::string> with(std::vector<std::string> keys, const std::vector<std::string>& more) {
   keys.insert(keys.end(), more.begin(), more.end());
   return keys;
 }
 
 TEST(Vez, WaveguideWithLossesOnScreenInFileAndOnPaper) {
   // k = .5, k1 = .444: the first forms of the ratio and of K.
-  const auto r = session::run("linekit1", session::keys(with(kKeysA, {"y", ".001", "10", "y", "x"})));
+  const auto r =
+      session::run("linekit1", session::keys(with(kKeysA, {"y", ".001", "10", "y", "x"})));
   EXPECT_EQ(r.exit_status, 0);
   const std::string stars(62, '*');
   const std::string gap(18, ' ');
@@ -31,10 +31,10 @@ TEST(Vez, WaveguideWithLossesOnScreenInFileAndOnPaper) {
   const std::string total = "Total attenuation = .1091185 dB./cm.";
   // The screen's result line fills all 80 columns, so an empty row follows.
   EXPECT_EQ(session::module_screen(r),
-            "\f" + stars + "\n" + "*  Program VEZ evaluates the parameters of an unshielded     *" + gap +
-                "\n" + "*  coplanar transmission line or waveguide (dielectric       *" + gap +
-                "\n" + "*  constant, characteristic impedance, attenuation).         *\n" + stars +
-                "\n\n\n" +
+            "\f" + stars + "\n" + "*  Program VEZ evaluates the parameters of an unshielded     *" +
+                gap + "\n" + "*  coplanar transmission line or waveguide (dielectric       *" +
+                gap + "\n" + "*  constant, characteristic impedance, attenuation).         *\n" +
+                stars + "\n\n\n" +
                 "Slot width in mm.? .2\n"
                 "Strip width in mm.? .4\n"
                 "Strip thickness in mm.? .003\n"
@@ -48,12 +48,13 @@ TEST(Vez, WaveguideWithLossesOnScreenInFileAndOnPaper) {
                 "Frequency in GHz. ? 10\n" +
                 freq + "\n" + ad + "\n" + ac + "\n" + total + "\n" +
                 "Do you want a hard copy print out (y or n)? y\n");
-  EXPECT_EQ(r.file("FDATA"), session::report({kTitle, " ", kInputA, kResultA, freq, ad, ac, total}));
+  EXPECT_EQ(r.file("FDATA"),
+            session::report({kTitle, " ", kInputA, kResultA, freq, ad, ac, total}));
   EXPECT_EQ(r.printer,
-            session::printed({kTitle, "",
-                              "W = .2 mm.    S = .4 mm.    T = .003 mm.  H = .635 mm.  Kappa = 9.8",
-                              "Kappa Eff.= 5.125346    q = .4687892     Characteristic impedance Zc = 53.25604",
-                              "Frequency = 10 GHz.         Loss tangent = .001", ad, ac, total}));
+            session::printed(
+                {kTitle, "", "W = .2 mm.    S = .4 mm.    T = .003 mm.  H = .635 mm.  Kappa = 9.8",
+                 "Kappa Eff.= 5.125346    q = .4687892     Characteristic impedance Zc = 53.25604",
+                 "Frequency = 10 GHz.         Loss tangent = .001", ad, ac, total}));
 }
 
 TEST(Vez, OnlyLowerCaseYAsksForLossesOrPrints) {
@@ -63,20 +64,37 @@ TEST(Vez, OnlyLowerCaseYAsksForLossesOrPrints) {
     const auto r = session::run(
         "linekit1", session::keys({"F", ".1", "1", "0", ".635", "9.8", answer, answer, "x"}));
     EXPECT_EQ(r.exit_status, 0) << answer;
-    EXPECT_NE(session::module_screen(r).find(
-                  "W = .1 mm.    S =  1 mm.    T = .001 mm.  H = .635 mm.  Kappa = 9.8 \n"
-                  "Kappa Eff.= 4.891042        q= .4421638   Characteristic impedance Zc= 35.39848 \n"
-                  "\nDo you want to evaluate the attenuation (y or n)? " + answer +
-                  "\nDo you want a hard copy print out (y or n)? " + answer + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        session::module_screen(r).find(
+            "W = .1 mm.    S =  1 mm.    T = .001 mm.  H = .635 mm.  Kappa = 9.8 \n"
+            "Kappa Eff.= 4.891042        q= .4421638   Characteristic impedance Zc= 35.39848 \n"
+            "\nDo you want to evaluate the attenuation (y or n)? " +
+            answer + "\nDo you want a hard copy print out (y or n)? " + answer + "\n"),
+        std::string::npos)
         << answer;
-    EXPECT_EQ(r.file("FDATA"),
-              session::report(
-                  {kTitle, " ", "W = .1 mm.    S = 1 mm.     T = .001 mm.  H = .635 mm.  Kappa = 9.8 ",
-                   "Kappa Eff.= 4.891042    q = .4421638     Characteristic impedance Zc = 35.39848 "}))
+    EXPECT_EQ(
+        r.file("FDATA"),
+        session::report(
+            {kTitle, " ", "W = .1 mm.    S = 1 mm.     T = .001 mm.  H = .635 mm.  Kappa = 9.8 ",
+             "Kappa Eff.= 4.891042    q = .4421638     Characteristic impedance Zc = 35.39848 "}))
         << answer;
     EXPECT_EQ(r.printer, "") << answer;
   }
+}
+
+TEST(Vez, ModulusOfExactlySevenTenthsTakesTheFirstForms) {
+  // S / (2W + S) = .7 / 1: the ratio and K(k) take their forms for k <= .7.
+  const auto r = session::run("linekit1", session::keys({"F", ".15", ".7", ".01", ".635", "9.8",
+                                                         "y", ".001", "10", "n", "x"}));
+  EXPECT_EQ(
+      r.file("FDATA"),
+      session::report(
+          {kTitle, " ", "W = .15 mm.   S = .7 mm.    T = .01 mm.   H = .635 mm.  Kappa = 9.8 ",
+           "Kappa Eff.= 4.989644    q = .4533686     Characteristic impedance Zc = 42.58009 ",
+           "Frequency = 10 GHz.         Loss tangent = .001 ",
+           "Dielectric loss attenuation = 1.809218E-02 dB./cm",
+           "Conductor loss attenuation = 7.830538E-02 dB./cm",
+           "Total attenuation = 9.639756E-02 dB./cm."}));
 }
 
 TEST(Vez, NegativeFrequencyStopsWithTheImpedanceFiled) {

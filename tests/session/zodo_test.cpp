@@ -36,10 +36,10 @@ TEST(Zodo, StripWithLossesOnScreenInFileAndOnPaper) {
                 "Total attenuation = 2.466241E-02 dB./cm.\n"
                 "Do you want a hard copy print out (y or n)? y\n");
   EXPECT_EQ(r.file("DDATA"), session::report({"STRIP LINE PARAMETERS", " ", kInput2, kZc2,
-                                               "Frequency = 10 GHz.         Loss tangent = .001 ",
-                                               "Dielectric loss attenuation = 1.349148E-02 dB./cm",
-                                               "Conductor loss attenuation = 1.117093E-02 dB./cm",
-                                               "Total attenuation = 2.466241E-02 dB./cm."}));
+                                              "Frequency = 10 GHz.         Loss tangent = .001 ",
+                                              "Dielectric loss attenuation = 1.349148E-02 dB./cm",
+                                              "Conductor loss attenuation = 1.117093E-02 dB./cm",
+                                              "Total attenuation = 2.466241E-02 dB./cm."}));
   EXPECT_EQ(r.printer, session::printed({"STRIP LINE PARAMETERS", "",
                                          "W = 2 mm.     T = .002 mm.  2H = 4 mm.    Kappa = 2.2",
                                          "Characteristic impedance Zc = 67.75852",
@@ -54,13 +54,12 @@ TEST(Zodo, OnlyLowerCaseYAsksForLossesOrPrints) {
   const std::string input = "W = .5 mm.    T = .0005 mm. 2H = 4 mm.    Kappa = 2.2 ";
   const std::string zc = "Characteristic impedance Zc = 122.0576 ";
   for (const std::string answer : {"n", "Y"}) {
-    const auto r = session::run(
-        "linekit1", session::keys({"D", ".5", "0", "4", "2.2", answer, answer, "x"}));
+    const auto r =
+        session::run("linekit1", session::keys({"D", ".5", "0", "4", "2.2", answer, answer, "x"}));
     EXPECT_EQ(r.exit_status, 0) << answer;
-    EXPECT_NE(session::module_screen(r).find(input + "\n" + zc + "\n" +
-                                    "Do you want to evaluate the attenuation (y or n)? " +
-                                    answer + "\nDo you want a hard copy print out (y or n)? " +
-                                    answer + "\n"),
+    EXPECT_NE(session::module_screen(r).find(
+                  input + "\n" + zc + "\n" + "Do you want to evaluate the attenuation (y or n)? " +
+                  answer + "\nDo you want a hard copy print out (y or n)? " + answer + "\n"),
               std::string::npos)
         << answer;
     EXPECT_EQ(r.file("DDATA"), session::report({"STRIP LINE PARAMETERS", " ", input, zc}))

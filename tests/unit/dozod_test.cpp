@@ -31,8 +31,8 @@ TEST(CoupledStripLine, BroadsideFitsUpToEqualityWhichThenDividesByZero) {
 }
 
 TEST(CoupledStripLine, DegenerateInputsStop) {
-  EXPECT_EQ(fatal_of([] { coplanar_strips(2, 0.01f, 0, 2, 2.2); }), "Division by zero");  // S = 0
-  EXPECT_EQ(fatal_of([] { coplanar_strips(2, 0.01f, 1, 0, 2.2); }), "Division by zero");  // 2H = 0
+  EXPECT_EQ(fatal_of([] { coplanar_strips(2, 0.01f, 0, 2, 2.2); }), "Division by zero");   // S = 0
+  EXPECT_EQ(fatal_of([] { coplanar_strips(2, 0.01f, 1, 0, 2.2); }), "Division by zero");   // 2H = 0
   EXPECT_EQ(fatal_of([] { coplanar_strips(2, 0, 1, 2, 2.2); }), "Illegal function call");  // T = 0
   EXPECT_EQ(fatal_of([] { coplanar_strips(2, 5, 1, 2, 2.2); }), "Illegal function call");  // T > 2H
 }

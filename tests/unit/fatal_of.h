@@ -8,6 +8,10 @@
 
 template <class Fn>
 std::string fatal_of(Fn fn) {
-  try { fn(); } catch (const lk::FatalError& e) { return e.message; }
+  try {
+    fn();
+  } catch (const lk::FatalError& e) {
+    return e.message;
+  }
   return "no fatal error";
 }
