@@ -57,6 +57,16 @@ TEST(Ravudad, WorkedFiguresOnScreenAndInTheReport) {
         " "},
        {"Port 2 is terminated. Input port is port 1.", "Gamma In = .5  +j 0 ",
         "Normalized Zin =  3  +j 0 ", "Normalized Yin = .3333333  +j 0 "}},
+      // A matched load is moved off the match, so the term stays finite.
+      {"matched load",
+       ravudad_keys("S", {"0,0", "1,0", "1,0", "0,0"}, "50", {"p2", "SL", "0,0", "n", "n", "x"}),
+       {kTitle, "Zc= 50 ", "Gamma-L= 0 +j 0 ", "Normalized load impedance = 1 +j 0 ",
+        "Normalized load admittance = 1 +j 0 ", "S11= 0 +j 0      S12= 1 +j 0 ",
+        "S21= 1 +j 0      S22= 0 +j 0 ", "Port 2 is terminated. Input port is port 1.",
+        "Gamma-in = 4.517404E-07  +j 0 ", "Normalized Zin =  1.000001  +j 0 ",
+        "Normalized Yin = .999999  +j 0 ", " "},
+       {"Port 2 is terminated. Input port is port 1.", "Gamma In = 4.517404E-07  +j 0 ",
+        "Normalized Zin =  1.000001  +j 0 ", "Normalized Yin = .999999  +j 0 "}},
       // The open load: the term is -1 directly and no normalized load lines.
       {"open load",
        ravudad_keys("s", {".2,0", ".5,0", ".5,0", "0,0"}, "50", {"p2", "sl", "1,0", "n", "n", "x"}),
