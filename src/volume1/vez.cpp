@@ -47,8 +47,8 @@ F coplanar_conductor_loss(const Coplanar& line, F W, F S, F T, F f) {
 namespace {
 
 lk::Row input_line(const char* s_label, F W, F S, F T, F H, F kappa) {
-  return {"W =", W,     "mm.",     lk::comma, s_label, S,     "mm.",     lk::comma, "T =",
-          T,     "mm.", lk::comma, "H =",     H,       "mm.", lk::comma, "Kappa =", kappa};
+  return {"W =", W, "mm.", lk::comma, s_label, S, "mm.", lk::comma, "T =", T, "mm.", lk::comma,
+          "H =", H, "mm.", lk::comma, "Kappa =", kappa};
 }
 
 }  // namespace
