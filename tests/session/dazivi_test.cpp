@@ -13,6 +13,8 @@
 
 namespace {
 
+using waveguide_session::lines;
+
 const std::string kMultiple = "Do you want multiple frequency data (y or n)? ";
 const std::string kFrequency = "Frequency F in GHZ.? ";
 const std::string kHardCopy = "Do you want a hard copy print out (y or n)? ";
@@ -29,11 +31,6 @@ const std::vector<std::string> kHeader = {
 const std::vector<std::string> kRowAtTen = {
     "F= 10 GHz.    Free space wavelength = 3 cm.", "Guide wavelength = 4.156469 cm.",
     "Wave impedance Zw =  522.3168 ohms", "Attenuation = 5.864273E-02 dB./m", " "};
-
-std::vector<std::string> lines(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(DaziviSession, SingleFrequencyScreenAndReport) {
   const auto r = session::run_module("H", {"2.54", "n", "10", "n"});
@@ -82,19 +79,12 @@ TEST(DaziviSession, SweepRowsAtOneAndAQuarterAndOneAndAHalfTimesCutoff) {
 TEST(DaziviSession, ThirtyRowsAreCutToTwenty) {
   const auto r = session::run_module("H", {"2.54", "y", "0.1", "30", "n"});
   EXPECT_EQ(r.exit_status, 0);
-  const std::string file = r.file("HDATA");
-  int rows = 0;
-  for (size_t p = file.find("\r\nF= "); p != std::string::npos; p = file.find("\r\nF= ", p + 1)) ++rows;
-  EXPECT_EQ(rows, 20);
+  EXPECT_EQ(waveguide_session::count_lines_starting(r.file("HDATA"), "F= "), 20);
   // The twentieth row lies at three times the cutoff.
-  const std::string last =
-      "F= 20.76378 GHz.            Free space wavelength = 1.444824 cm.\r\n"
-      "Guide wavelength = 1.53247 cm.\r\n"
-      "Wave impedance Zw =  399.8599 ohms\r\n"
-      "Attenuation = 3.817181E-02 dB./m\r\n"
-      " \r\n\x1a";
-  ASSERT_GE(file.size(), last.size());
-  EXPECT_EQ(file.substr(file.size() - last.size()), last);
+  waveguide_session::expect_report_ends_with(
+      r.file("HDATA"), {"F= 20.76378 GHz.            Free space wavelength = 1.444824 cm.",
+                        "Guide wavelength = 1.53247 cm.", "Wave impedance Zw =  399.8599 ohms",
+                        "Attenuation = 3.817181E-02 dB./m", " "});
 }
 
 TEST(DaziviSession, FrequencyBelowCutoffIsAskedAgain) {
@@ -109,25 +99,12 @@ TEST(DaziviSession, FrequencyBelowCutoffIsAskedAgain) {
 }
 
 TEST(DaziviSession, StopsBeforeTheReportLeaveThePreviousOneAsItWas) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> answers;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
+  waveguide_session::expect_stops_keep_previous_report("H", "DAZIVI", {
       // 6.92126 is 17.58 / D itself: accepted, but the roots vanish a little above it.
       {"frequency at the cutoff test", {"2.54", "n", "6.92126"}, "Illegal function call"},
       {"zero step", {"2.54", "y", "0", "2"}, "Illegal function call"},
       {"zero diameter", {"0", "y", "0.1", "2"}, "Division by zero"},
-  };
-  const std::string previous = session::report({"an earlier run"});
-  session::Options options;
-  options.files["HDATA"] = previous;
-  for (const Case& c : cases) {
-    const auto r = session::run_module("H", c.answers, options);
-    waveguide_session::expect_stop(r, c.message, "DAZIVI", c.what);
-    EXPECT_EQ(r.file("HDATA"), previous) << c.what;
-  }
+  });
 }
 
 }  // namespace

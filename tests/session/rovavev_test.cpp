@@ -13,6 +13,8 @@
 
 namespace {
 
+using waveguide_session::lines;
+
 // The question fills its first screen row; the answer follows on the next.
 const std::string kNineSetsRow = "Do you want cutoff wavelength for 9 sets  of" + std::string(36, ' ');
 const std::string kNineSets = "parameters (y or n)? ";
@@ -29,11 +31,6 @@ const std::vector<std::string> kNineGaps = {
     "S/b = .1       2.978516 ", "S/b = .2       2.658203 ", "S/b = .3       2.458984 ",
     "S/b = .4       2.314453 ", "S/b = .5       2.208984 ", "S/b = .6       2.126953 ",
     "S/b = .7       2.068359 ", "S/b = .8       2.029297 ", "S/b = .9       2.005859 "};
-
-std::vector<std::string> lines(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST(RovavevSession, NineGapsScreenAndReport) {
   const auto r = session::run_module("J", {"2.286", "1.016", "y", "n"});

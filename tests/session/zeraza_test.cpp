@@ -13,6 +13,8 @@
 
 namespace {
 
+using waveguide_session::lines;
+
 const std::string kMultiple = "Do you want multiple frequency data (y or n)? ";
 const std::string kFrequency = "Frequency F in GHZ.? ";
 const std::string kBelow = "F is below cutoff. Choose a larger value.";
@@ -32,17 +34,6 @@ std::vector<std::string> answers(std::vector<std::string> tail) {
   std::vector<std::string> all = kGuide;
   all.insert(all.end(), tail.begin(), tail.end());
   return all;
-}
-
-std::vector<std::string> lines(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-int count_rows(const std::string& file) {
-  int n = 0;
-  for (size_t p = file.find("\r\nF = "); p != std::string::npos; p = file.find("\r\nF = ", p + 1)) ++n;
-  return n;
 }
 
 TEST(ZerazaSession, SingleFrequencyScreenReportAndHardCopy) {
@@ -110,24 +101,22 @@ TEST(ZerazaSession, RowCountsAreCutToTwentyAndToWholeRows) {
     const char* n;
     int rows;
   };
-  for (const Case c : {Case{"25", 20}, Case{"20", 20}, Case{"2.5", 2}, Case{"0", 0}, Case{"-1", 0}}) {
+  for (const Case c : {Case{"20", 20}, Case{"2.5", 2}, Case{"0", 0}, Case{"-1", 0}}) {
     const auto r = session::run_module("G", answers({"y", "0.1", c.n, "n"}));
     EXPECT_EQ(r.exit_status, 0) << c.n;
-    EXPECT_EQ(count_rows(r.file("GDATA")), c.rows) << c.n;
+    EXPECT_EQ(waveguide_session::count_lines_starting(r.file("GDATA"), "F = "), c.rows) << c.n;
     EXPECT_EQ(r.screen.find("F is below"), std::string::npos) << c.n;
+    if (c.rows == 0) EXPECT_EQ(r.file("GDATA"), session::report(kHeader)) << c.n;
   }
-  const auto none = session::run_module("G", answers({"y", "0.1", "0", "n"}));
-  EXPECT_EQ(none.file("GDATA"), session::report(kHeader));
-  // The twentieth row lies at three times the cutoff.
-  const std::string twenty = session::run_module("G", answers({"y", "0.1", "25", "n"})).file("GDATA");
-  const std::string last =
-      "F = 19.68504 GHz.           Free space wavelength = 1.524 cm.\r\n"
-      "Guide wavelength = 1.616446 cm.\r\n"
-      "Wave impedance Zw =  399.8591 Ohms\r\n"
-      "Attenuation = 9.638656E-02 dB./m\r\n"
-      " \r\n\x1a";
-  ASSERT_GE(twenty.size(), last.size());
-  EXPECT_EQ(twenty.substr(twenty.size() - last.size()), last);
+  // 25 rows give 20 without a message, the last at three times the cutoff.
+  const auto r = session::run_module("G", answers({"y", "0.1", "25", "n"}));
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(waveguide_session::count_lines_starting(r.file("GDATA"), "F = "), 20);
+  waveguide_session::expect_report_ends_with(
+      r.file("GDATA"), {"F = 19.68504 GHz.           Free space wavelength = 1.524 cm.",
+                        "Guide wavelength = 1.616446 cm.", "Wave impedance Zw =  399.8591 Ohms",
+                        "Attenuation = 9.638656E-02 dB./m", " "});
+  EXPECT_EQ(r.screen.find("F is below"), std::string::npos);
 }
 
 TEST(ZerazaSession, FrequencyBelowCutoffIsAskedAgainAndUpperCaseYIsSingle) {
@@ -140,27 +129,14 @@ TEST(ZerazaSession, FrequencyBelowCutoffIsAskedAgainAndUpperCaseYIsSingle) {
 }
 
 TEST(ZerazaSession, StopsBeforeTheReportLeaveThePreviousOneAsItWas) {
-  struct Case {
-    const char* what;
-    std::vector<std::string> answers;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
+  waveguide_session::expect_stops_keep_previous_report("G", "ZERAZA", {
       // 6.56168 is 15 / a itself: accepted, and the guide wavelength divides by 0.
       {"frequency at cutoff", answers({"n", "6.56168"}), "Division by zero"},
       {"zero step", answers({"y", "0", "3"}), "Division by zero"},
       {"negative step", answers({"y", "-0.5", "1"}), "Illegal function call"},
       {"zero width", {"0", "1.016", "n", "10"}, "Division by zero"},
       {"zero height", {"2.286", "0", "y", "0.1", "1"}, "Division by zero"},
-  };
-  const std::string previous = session::report({"an earlier run"});
-  session::Options options;
-  options.files["GDATA"] = previous;
-  for (const Case& c : cases) {
-    const auto r = session::run_module("G", c.answers, options);
-    waveguide_session::expect_stop(r, c.message, "ZERAZA", c.what);
-    EXPECT_EQ(r.file("GDATA"), previous) << c.what;
-  }
+  });
 }
 
 }  // namespace

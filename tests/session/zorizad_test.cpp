@@ -13,6 +13,8 @@
 
 namespace {
 
+using waveguide_session::lines;
+
 // The question fills its first screen row; the answer follows on the next.
 const std::string kNineSetsRow = "Do you want cutoff wavelength for 9 sets  of" + std::string(36, ' ');
 const std::string kNineSets = "parameters (y or n)? ";
@@ -26,11 +28,6 @@ const std::vector<std::string> kHeader = {
     "Normalized cutoff wavelength = Cutoff wavelenght/Guide width",
     "Waveguide width a = 2.286 cm.   Waveguide height b = 1.016 cm."};
 const std::string kSingleRidge = "Ridge width W= 1.143 cm.    Ridge spacing S= .3048 cm.";
-
-std::vector<std::string> lines(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 std::vector<std::string> file_lines(const std::string& bytes) {
   std::vector<std::string> out;
