@@ -30,46 +30,38 @@ bool stub_option_works(char option, F t, F rn, F gn) {
   }
 }
 
+namespace {
+
+// Both stubs of one kind (options a and d): n and k are the normalized
+// resistance and reactance (a) or conductance and susceptance (d); s is the
+// root used for stub 1, s2 the same root evaluated again for stub 2.
+StubValues alike_stubs(F t, F n, F k, F s, F s2) {
+  return {-k + (s + 1) / t, -k + (1 - s) / t, (s2 + n) / (n * t), (n - s2) / (n * t)};
+}
+
+// Stubs of different kinds (options b and c), n and k as above.
+StubValues mixed_stubs(F t, F n, F k) {
+  const F s = sqrt((sqr(t) * n - sqr(n)) + n);
+  return {(-k + s) - t, (-k - s) - t, -t + s / n, -t - s / n};
+}
+
+}  // namespace
+
 StubValues stub_values(char option, F t, F rn, F xn, F gn, F bn) {
   const F t2 = sqr(t);
-  StubValues w;
   switch (option) {
-    case 'a': {
-      const F s = sqrt((t2 * rn - sqr(rn) * t2) + rn);
-      w.w1 = -xn + (s + 1) / t;
-      w.w1p = -xn + (1 - s) / t;
-      const F s2 = sqrt((rn - sqr(rn) * t2) + t2 * rn);
-      w.w2 = (s2 + rn) / (rn * t);
-      w.w2p = (rn - s2) / (rn * t);
-      break;
-    }
-    case 'b': {
-      const F s = sqrt((t2 * rn - sqr(rn)) + rn);
-      w.w1 = (-xn + s) - t;
-      w.w1p = (-xn - s) - t;
-      w.w2 = -t + s / rn;
-      w.w2p = -t - s / rn;
-      break;
-    }
-    case 'c': {
-      const F s = sqrt((t2 * gn - sqr(gn)) + gn);
-      w.w1 = (-bn + s) - t;
-      w.w1p = (-bn - s) - t;
-      w.w2 = -t + s / gn;
-      w.w2p = -t - s / gn;
-      break;
-    }
+    case 'a':
+      return alike_stubs(t, rn, xn, sqrt((t2 * rn - sqr(rn) * t2) + rn), sqrt((rn - sqr(rn) * t2) + t2 * rn));
+    case 'b':
+      return mixed_stubs(t, rn, xn);
+    case 'c':
+      return mixed_stubs(t, gn, bn);
     default: {
       const F s = sqrt((gn - sqr(gn) * t2) + t2 * gn);
-      w.w1 = -bn + (s + 1) / t;
-      w.w1p = -bn + (1 - s) / t;
       const F s2 = sqrt((gn - sqr(gn) * t2) + t2 * gn);
-      w.w2 = (s2 + gn) / (gn * t);
-      w.w2p = (gn - s2) / (gn * t);
-      break;
+      return alike_stubs(t, gn, bn, s, s2);
     }
   }
-  return w;
 }
 
 F stub_length(bool series, bool open, F Zs, F w, F Zc) {
