@@ -19,141 +19,94 @@ const std::string kPorts2 = "Port 1-Input:   Port 3-Output:   Port 2-Common" + s
 // Delta = 0.05, K about 1.26, S'(3,3) = 3.1/0.9, S'(1,3) = 0.8/0.9 and
 // S'(1,1) = -0.15/0.9, printed as 0.167 at 180 degrees. Z = 0 gives back the
 // entered two-port.
+using Lines = std::vector<std::string>;
+
+const Lines kEnteredBlock = {
+    "S11 = .5 < 0        S12 = .1 < 0 ",
+    "S21 = 2 < 0        S22 = .5 < 0 ",
+    "Two port stability parameter K= 1.25625 ",
+};
+const Lines kThreePort = {
+    "Three port scattering matrix parameters",
+    "S11 = .1666667 < 180 ",
+    "S12 = .2777778 < 0 ",
+    "S13 = .8888888 < 0 ",
+    "S21 = 4.5 < 0 ",
+    "S22 = .1666667 < 180 ",
+    "S23 = 3.333333 < 180 ",
+    "S31 = 3.333333 < 180 ",
+    "S32 = .8888888 < 0 ",
+    "S33 = 3.444444 < 0 ",
+};
+const Lines kCircles = {
+    "Parameters of equivalent two port S11 circle for Z=jX.",
+    "Center: XC1 = .7727273         YC1 =-1.959004E-06 ",
+    "Radius RC1 = .2727273 ",
+    "Parameters of equivalent two port S22 circle for Z=jX.",
+    "Center: XC2 = .7727273         YC2 =-1.959004E-06 ",
+    "Radius RC2 = .2727273 ",
+};
+const Lines kZ0 = {
+    "Equivalent two port scattering matrix parameters for Z = 0 +j 0 ",
+    "S11 = .4999999 <-1.452553E-04      S12 = .1000001 < 0 ",
+    "S21 = 2 < 3.631383E-04      S22 = .4999999 <-1.452553E-04 ",
+    "Equivalent two port stability parameter K = 1.256249 ",
+    " ",
+};
+const Lines kZj05 = {
+    "Equivalent two port scattering matrix parameters for Z = 0 +j .5 ",
+    "S11 = .5561185 <-14.52281      S12 = 9.717096E-02 < 22.50127 ",
+    "S21 = 1.928454 < 15.73472      S22 = .5561185 <-14.52281 ",
+    "Equivalent two port stability parameter K = 1.247299 ",
+    " ",
+};
+const Lines kPort1Common = {
+    "S11 = 6.999998 <-8.85366E-05      S12 = 2 <-9.683689E-05 ",
+    "S21 = 8.133332 < 179.9999      S22 = 1.666667 < 180 ",
+    "Equivalent two port stability parameter K =-.9103817 ",
+    " ",
+};
+const Lines kPort2Common = {
+    "S11 = 1.666667 < 180      S12 = 2 <-9.683689E-05 ",
+    "S21 = 8.133332 < 179.9999      S22 = 6.999998 <-8.85366E-05 ",
+    "Equivalent two port stability parameter K =-.9103817 ",
+    " ",
+};
+
 TEST(Deduvoz, WorkedCaseWithCirclesImpedancesAndBothRelabellings) {
   const auto r = session::run_volume2("O", {".5,0", ".1,0", "2,0", ".5,0", "y", "0,0", "y", "0,.5", "n", "y",
                                             "y", "n"});
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.file("ODATA"), session::report({
-          "TWO PORT TO THREE PORT SCATTERING MATRIX CONVERSION",
-          " ",
-          "Port 1-Input:  Port 2-Output:   Port 3:Common",
-          " ",
-          "Two port scattering matrix parameters",
-          "S11 = .5 < 0        S12 = .1 < 0 ",
-          "S21 = 2 < 0        S22 = .5 < 0 ",
-          "Two port stability parameter K= 1.25625 ",
-          "Three port scattering matrix parameters",
-          "S11 = .1666667 < 180 ",
-          "S12 = .2777778 < 0 ",
-          "S13 = .8888888 < 0 ",
-          "S21 = 4.5 < 0 ",
-          "S22 = .1666667 < 180 ",
-          "S23 = 3.333333 < 180 ",
-          "S31 = 3.333333 < 180 ",
-          "S32 = .8888888 < 0 ",
-          "S33 = 3.444444 < 0 ",
-          " ",
-          "Parameters of equivalent two port S11 circle for Z=jX.",
-          "Center: XC1 = .7727273         YC1 =-1.959004E-06 ",
-          "Radius RC1 = .2727273 ",
-          "Parameters of equivalent two port S22 circle for Z=jX.",
-          "Center: XC2 = .7727273         YC2 =-1.959004E-06 ",
-          "Radius RC2 = .2727273 ",
-          " ",
-          "Equivalent two port scattering matrix parameters for Z = 0 +j 0 ",
-          "S11 = .4999999 <-1.452553E-04      S12 = .1000001 < 0 ",
-          "S21 = 2 < 3.631383E-04      S22 = .4999999 <-1.452553E-04 ",
-          "Equivalent two port stability parameter K = 1.256249 ",
-          " ",
-          " ",
-          " ",
-          "Equivalent two port scattering matrix parameters for Z = 0 +j .5 ",
-          "S11 = .5561185 <-14.52281      S12 = 9.717096E-02 < 22.50127 ",
-          "S21 = 1.928454 < 15.73472      S22 = .5561185 <-14.52281 ",
-          "Equivalent two port stability parameter K = 1.247299 ",
-          " ",
-          " ",
-          "     New two port scattering matrix",
-          " ",
-          kPorts1,
-          "Equivalent new two port scattering matrix parameters",
-          "S11 = 6.999998 <-8.85366E-05      S12 = 2 <-9.683689E-05 ",
-          "S21 = 8.133332 < 179.9999      S22 = 1.666667 < 180 ",
-          "Equivalent two port stability parameter K =-.9103817 ",
-          " ",
-          "     New two port scattering matrix",
-          " ",
-          kPorts2,
-          "Equivalent new two port scattering matrix parameters",
-          "S11 = 1.666667 < 180      S12 = 2 <-9.683689E-05 ",
-          "S21 = 8.133332 < 179.9999      S22 = 6.999998 <-8.85366E-05 ",
-          "Equivalent two port stability parameter K =-.9103817 ",
-          " ",
-                             }));
-  const std::vector<std::string> three_port = {
-      "Three port scattering matrix parameters",
-      "S11 = .1666667 < 180 ",
-      "S12 = .2777778 < 0 ",
-      "S13 = .8888888 < 0 ",
-      "S21 = 4.5 < 0 ",
-      "S22 = .1666667 < 180 ",
-      "S23 = 3.333333 < 180 ",
-      "S31 = 3.333333 < 180 ",
-      "S32 = .8888888 < 0 ",
-      "S33 = 3.444444 < 0 ",
-  };
-  std::vector<std::string> opening = {
-      "INPUT Sij AS MAGNITUDE, ANGLE WITH SIGN IN DEGREES.",
-      "S11 magnitude,angle? .5,0",
-      "S12 magnitude,angle? .1,0",
-      "S21 magnitude,angle? 2,0",
-      "S22 magnitude,angle? .5,0",
-      "TWO PORT SCATTERING MATRIX PARAMETERS",
-      "Port 1-Input:  Port 2-Output:   Port 3:Common",
-      "S11 = .5 < 0        S12 = .1 < 0 ",
-      "S21 = 2 < 0        S22 = .5 < 0 ",
-      "Two port stability parameter K= 1.25625 ",
-  };
-  opening.insert(opening.end(), three_port.begin(), three_port.end());
-  opening.push_back("Do you want to add a series feedback impedance in the common lead (y or n)? y");
-  EXPECT_TRUE(has_rows(r, opening));
-  EXPECT_TRUE(has_rows(r, {
-                              "Do you want to add a series feedback impedance in the common lead (y or n)? y",
-                              "Parameters of equivalent two port S11 circle for Z=jX.",
-                              "Center: XC1 = .7727273         YC1 =-1.959004E-06 ",
-                              "Radius RC1 = .2727273 ",
-                              "Parameters of equivalent two port S22 circle for Z=jX.",
-                              "Center: XC2 = .7727273         YC2 =-1.959004E-06 ",
-                              "Radius RC2 = .2727273 ",
-                              "Normalized value of series impedance, real part, imag. part (R,X)? 0,0",
-                              "Equivalent two port scattering matrix parameters for Z = 0 +j 0 ",
-                              "S11 = .4999999 <-1.452553E-04      S12 = .1000001 < 0 ",
-                              "S21 = 2 < 3.631383E-04      S22 = .4999999 <-1.452553E-04 ",
-                              "Equivalent two port stability parameter K = 1.256249 ",
-                              " ",
-                              "Do you want to consider another impedance value (y or n)? y",
-                              "Normalized value of series impedance, real part, imag. part (R,X)? 0,.5",
-                              "Equivalent two port scattering matrix parameters for Z = 0 +j .5 ",
-                              "S11 = .5561185 <-14.52281      S12 = 9.717096E-02 < 22.50127 ",
-                              "S21 = 1.928454 < 15.73472      S22 = .5561185 <-14.52281 ",
-                              "Equivalent two port stability parameter K = 1.247299 ",
-                              " ",
-                              "Do you want to consider another impedance value (y or n)? n",
-                          }));
+  using session::operator+;
+  const Lines renumbered = {"     New two port scattering matrix", " "};
+  const Lines equivalent = {"Equivalent new two port scattering matrix parameters"};
+  EXPECT_EQ(r.file("ODATA"),
+            session::report(Lines{"TWO PORT TO THREE PORT SCATTERING MATRIX CONVERSION", " ",
+                                  "Port 1-Input:  Port 2-Output:   Port 3:Common", " ",
+                                  "Two port scattering matrix parameters"} +
+                            kEnteredBlock + kThreePort + Lines{" "} + kCircles + Lines{" "} + kZ0 +
+                            Lines{" ", " "} + kZj05 + Lines{" "} + renumbered + Lines{kPorts1} + equivalent +
+                            kPort1Common + renumbered + Lines{kPorts2} + equivalent + kPort2Common));
+  EXPECT_TRUE(has_rows(r, Lines{"INPUT Sij AS MAGNITUDE, ANGLE WITH SIGN IN DEGREES.",
+                                "S11 magnitude,angle? .5,0", "S12 magnitude,angle? .1,0",
+                                "S21 magnitude,angle? 2,0", "S22 magnitude,angle? .5,0",
+                                "TWO PORT SCATTERING MATRIX PARAMETERS",
+                                "Port 1-Input:  Port 2-Output:   Port 3:Common"} +
+                              kEnteredBlock + kThreePort +
+                              Lines{"Do you want to add a series feedback impedance in the common lead (y or n)? y"} +
+                              kCircles +
+                              Lines{"Normalized value of series impedance, real part, imag. part (R,X)? 0,0"} + kZ0 +
+                              Lines{"Do you want to consider another impedance value (y or n)? y",
+                                    "Normalized value of series impedance, real part, imag. part (R,X)? 0,.5"} +
+                              kZj05 + Lines{"Do you want to consider another impedance value (y or n)? n"}));
   // The ports row fills its 80 columns, so the renumbering starts a row.
-  EXPECT_TRUE(has_rows(r, {
-                              "Do you want the two port scattering matrix with port 1 as common, y or n? y",
-                              " ",
-                              "New two port scattering matrix",
-                              " ",
-                              kPorts1.substr(0, 80),
-                              kPorts1.substr(80),
-                              "S11 = 6.999998 <-8.85366E-05      S12 = 2 <-9.683689E-05 ",
-                              "S21 = 8.133332 < 179.9999      S22 = 1.666667 < 180 ",
-                              "Equivalent two port stability parameter K =-.9103817 ",
-                              " ",
-                              "Do you want the two port scattering matrix with port 2 as common (y or n)? y",
-                              " ",
-                              "New two port scattering matrix",
-                              " ",
-                              kPorts2.substr(0, 80),
-                              kPorts2.substr(80),
-                              "S11 = 1.666667 < 180      S12 = 2 <-9.683689E-05 ",
-                              "S21 = 8.133332 < 179.9999      S22 = 6.999998 <-8.85366E-05 ",
-                              "Equivalent two port stability parameter K =-.9103817 ",
-                              " ",
-                              "Do you want a hard copy print out (y or n)? n",
-                          }));
+  const Lines heading = {" ", "New two port scattering matrix", " "};
+  EXPECT_TRUE(has_rows(
+      r, Lines{"Do you want the two port scattering matrix with port 1 as common, y or n? y"} + heading +
+             Lines{kPorts1.substr(0, 80), kPorts1.substr(80)} + kPort1Common +
+             Lines{"Do you want the two port scattering matrix with port 2 as common (y or n)? y"} + heading +
+             Lines{kPorts2.substr(0, 80), kPorts2.substr(80)} + kPort2Common +
+             Lines{"Do you want a hard copy print out (y or n)? n"}));
 }
 
 TEST(Deduvoz, OpeningScreen) {

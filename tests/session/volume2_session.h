@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ inline Result run_volume2(const std::string& letter, std::vector<std::string> an
   answers.insert(answers.begin(), letter);
   answers.push_back("x");
   return run("linekit2", keys(answers), options);
+}
+
+// Lines one after the other.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 // The screen rows hold `expected` as consecutive rows somewhere.

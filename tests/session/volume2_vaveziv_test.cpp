@@ -19,10 +19,7 @@ const std::string kOptionRows =
 const std::string kOptionList =
     "THE FOLLOWING TWO OPTIONS ARE AVAILABLE (ELEMENT 1 IS AT LOAD END).\n" + kOptionRows;
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using session::operator+;
 
 const std::vector<std::string> kRecord25 = {"Load impedance =  25 +j 0      Load admittance =  .04 +j 0 ",
                                             "Characteristic impedance = 50 "};

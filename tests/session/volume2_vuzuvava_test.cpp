@@ -21,10 +21,7 @@ const std::vector<std::string> kRecord100j50on50 = {
     "Stub spacing =  .125  Lamda",
 };
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using session::operator+;
 
 // ZL = 100 + j50 on 50 ohms, d = 0.125, option d with short-circuited 50-ohm
 // stubs: w1 = 2, w1' = 0.4, w2 = 3, w2' = -1, stub 1 about 0.43 wavelengths.
