@@ -149,4 +149,36 @@ TEST(VaridiziFlow, DefaultsOfTheNoiseData) {
   }
 }
 
+// A numerical failure ends the program at the failing operation: with
+// |S12| = 0 the stability factor divides by zero before anything is printed;
+// with |Delta| = |S22| the load stability circle does, after its heading.
+TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
+  auto r = session::run("linekit3", session::keys({"p", "", "", "0.72,-116", "0,57", "2.6,76",
+                                                   "0.73,-54", "2.5", "0.5,130", "0", "0.4"}));
+  EXPECT_EQ(r.exit_status, 1);
+  const std::string end = "Noise resistance RN? 0.4\n\nDivision by zero in VARIDIZI\n";
+  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+  EXPECT_TRUE(r.printer.empty());
+
+  r = session::run("linekit3", session::keys({"p", "", "", "0,0", ".1,0", "2,0", ".2,0", "2.5",
+                                              ".5,130", "0", ".4"}));
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.printer, session::printed({
+                           "MICROWAVE AMPLIFIER DESIGN DATA",
+                           "",
+                           "S11= 0 < 0          S12= .1 < 0 ",
+                           "S21= 2 < 0          S22= .2 < 0 ",
+                           "Minimum noise figure Fm= 2.5 ",
+                           "Gamma-m= .5 < 130       GI= 0       RN= .4 ",
+                           "K= 2.5           Figure of merit gain |S21/S12| = 20 ",
+                           "Normalized figure of merit gain = 1/|S12*S21| = 5 ",
+                           "K>1,Transistor is absolutely stable. Gpmax= 4.174242       gpmax= 1.043561 ",
+                           " ",
+                           " ",
+                           "LOAD STABILITY CIRCLE",
+                       }));
+  const std::string tail = "gpmax= 1.043561 \n\nDivision by zero in VARIDIZI\n";
+  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+}
+
 }  // namespace
