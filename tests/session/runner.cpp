@@ -135,10 +135,12 @@ std::string printed(const std::vector<std::string>& lines) {
 Result run(const std::string& program, const std::string& keyboard, const Options& options) {
   char tmpl[] = "/tmp/linekit-session-XXXXXX";
   if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
-  const std::string dir = tmpl;
-  const std::string io = dir + ".io";
+  const std::string dir = options.cwd.empty() ? std::string(tmpl) : options.cwd;
+  const std::string io = std::string(tmpl) + ".io";
   ::mkdir(io.c_str(), 0700);
-  for (const auto& [name, bytes] : options.files) spit(dir + "/" + name, bytes);
+  if (options.cwd.empty()) {
+    for (const auto& [name, bytes] : options.files) spit(dir + "/" + name, bytes);
+  }
   spit(io + "/stdin", keyboard);
 
   const std::string path = (options.bin_dir.empty() ? bin_dir() : options.bin_dir) + "/" + program;
@@ -163,14 +165,15 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   });
   r.screen = slurp(io + "/stdout");
   r.errors = slurp(io + "/stderr");
-  r.files = collect_files(dir);
+  if (options.cwd.empty()) r.files = collect_files(dir);
   r.printer = r.file("linekit.prn");
   // A sanitizer build reports on standard error: any report fails the test.
   if (r.errors.find("Sanitizer") != std::string::npos ||
       r.errors.find("runtime error:") != std::string::npos) {
     ADD_FAILURE() << program << " reported:\n" << r.errors;
   }
-  remove_tree(dir);
+  ::rmdir(tmpl);  // the fresh directory, unused when another was given
+  if (options.cwd.empty()) remove_tree(dir);
   remove_tree(io);
   return r;
 }

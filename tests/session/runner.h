@@ -19,6 +19,9 @@ struct Options {
   // The directory of the programs; empty: the build directory.
   std::string bin_dir;
   int timeout_seconds = 30;
+  // A directory to run in instead of a fresh one (it is neither read nor
+  // removed afterwards; `files` are not written there).
+  std::string cwd;
 };
 
 struct Result {

@@ -1,0 +1,128 @@
+// Faults outside the program: a printer that is not there or is full, a
+// report file that cannot be written, Ctrl-C at a prompt, the end of the
+// keyboard script in the middle of a module, a missing launcher.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "runner.h"
+
+namespace {
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// RUDE's worked line (W = 1, T = 0, H = 1, kappa = kappa Y = 10), then "y" to
+// the hard copy.
+const std::vector<std::string> kRudeWithHardCopy = {"A", "1", "0", "1", "10,10", "n", "y", "x"};
+
+TEST(Faults, PrinterFaultsDuringAHardCopy) {
+  struct Case {
+    const char* printer;
+    const char* message;
+  } cases[] = {
+      {"/nonexistent-dir/printer", "Device Fault"},
+      {"/dev/full", "Out of Paper"},
+      {"|exit 3", "Device Fault"},
+  };
+  for (const Case& c : cases) {
+    session::Options o;
+    o.env["LINEKIT_PRINTER"] = c.printer;
+    const auto r = session::run("linekit1", session::keys(kRudeWithHardCopy), o);
+    EXPECT_EQ(r.exit_status, 1) << c.printer;
+    // A command that has gone away fails the write (in RUDE); one that took
+    // the bytes and then failed is found when the printer closes at the end.
+    EXPECT_TRUE(ends_with(r.screen, std::string("\n") + c.message + " in RUDE\n") ||
+                (c.printer[0] == '|' &&
+                 ends_with(r.screen, std::string("\n") + c.message + " in linekit1\n")))
+        << c.printer << "\n" << r.screen;
+    // The report file stays on disk, closed with its end mark.
+    const std::string adata = r.file("ADATA");
+    ASSERT_FALSE(adata.empty()) << c.printer;
+    EXPECT_EQ(adata.back(), '\x1a');
+    EXPECT_EQ(adata.rfind("MICROSTRIP LINE PARAMETERS\r\n \r\n", 0), 0u);
+  }
+}
+
+TEST(Faults, ReportFileThatCannotBeWritten) {
+  char tmpl[] = "/tmp/linekit-ro-XXXXXX";
+  const std::string dir = ::mkdtemp(tmpl);
+  // A full device behind the report file's name: "Disk full".
+  ASSERT_EQ(::symlink("/dev/full", (dir + "/ADATA").c_str()), 0);
+  session::Options full;
+  full.cwd = dir;
+  const auto r1 = session::run("linekit1", session::keys(kRudeWithHardCopy), full);
+  EXPECT_EQ(r1.exit_status, 1);
+  EXPECT_TRUE(ends_with(r1.screen, "\nDisk full in RUDE\n")) << r1.screen;
+  ::unlink((dir + "/ADATA").c_str());
+
+  // A directory where the file should be: "Device I/O Error".
+  ASSERT_EQ(::mkdir((dir + "/ADATA").c_str(), 0755), 0);
+  const auto r2 = session::run("linekit1", session::keys(kRudeWithHardCopy), full);
+  EXPECT_EQ(r2.exit_status, 1);
+  EXPECT_TRUE(ends_with(r2.screen, "\nDevice I/O Error in RUDE\n")) << r2.screen;
+  ::rmdir((dir + "/ADATA").c_str());
+
+  // A directory that may not be written: "Disk Write Protect". Root writes
+  // anywhere on a normal file system, so root runs in /sys instead.
+  session::Options ro;
+  if (::geteuid() == 0) {
+    ro.cwd = "/sys";
+  } else {
+    ::chmod(dir.c_str(), 0555);
+    ro.cwd = dir;
+  }
+  const auto r3 = session::run("linekit1", session::keys(kRudeWithHardCopy), ro);
+  EXPECT_EQ(r3.exit_status, 1);
+  EXPECT_TRUE(ends_with(r3.screen, "\nDisk Write Protect in RUDE\n")) << r3.screen;
+  ::chmod(dir.c_str(), 0755);
+  ::rmdir(dir.c_str());
+}
+
+TEST(Faults, CtrlCAtAPromptClosesTheOpenReportFile) {
+  // RAVUDAD opens "LDATA" before its first prompt.
+  const auto r = session::run_pty("linekit1", {{"KEY. ", "L\r"}, {"Y,Z, or S? ", "\x03"}});
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_NE(r.output.find("Break in RAVUDAD"), std::string::npos) << r.output;
+  EXPECT_EQ(r.files.at("LDATA"), session::report({"             RAVUDAD NETWORK"}));
+  EXPECT_NE(r.lflag_after & ICANON, 0u);
+}
+
+TEST(Faults, EndOfInputInTheMiddleOfEveryVolume1Module) {
+  const char* const names[] = {"RUDE",  "DODUR",   "RUZIR",   "ZODO",    "DOZOD", "VEZ",
+                               "ZERAZA", "DAZIVI", "ZORIZAD", "ROVAVEV", "DIZIZ", "RAVUDAD"};
+  for (int i = 0; i < 12; ++i) {
+    const std::string letter(1, static_cast<char>('A' + i));
+    const auto r = session::run("linekit1", session::keys({letter, "1"}));
+    EXPECT_EQ(r.exit_status, 1) << names[i];
+    EXPECT_TRUE(ends_with(r.screen, std::string("\nInput past end in ") + names[i] + "\n"))
+        << names[i] << "\n" << r.screen;
+  }
+}
+
+TEST(Faults, MissingLauncherIsFileNotFound) {
+  char tmpl[] = "/tmp/linekit-bin-XXXXXX";
+  const std::string dir = ::mkdtemp(tmpl);
+  for (const std::string p : {"linekit1", "linekit4"}) {
+    {
+      std::ifstream in(session::bin_dir() + "/" + p, std::ios::binary);
+      std::ofstream out(dir + "/" + p, std::ios::binary);
+      out << in.rdbuf();
+    }
+    ::chmod((dir + "/" + p).c_str(), 0755);
+    session::Options o;
+    o.bin_dir = dir;
+    const auto r = session::run(p, session::keys({"R"}), o);
+    EXPECT_EQ(r.exit_status, 1) << p;
+    EXPECT_TRUE(ends_with(r.screen, "R\n\nFile not found in " + p + "\n")) << r.screen;
+    ::unlink((dir + "/" + p).c_str());
+  }
+  ::rmdir(dir.c_str());
+}
+
+}  // namespace
