@@ -181,4 +181,19 @@ TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
   EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
 }
 
+// A second run starts from zero: its record is that of the same run alone.
+TEST(VaridiziFlow, SecondRunStartsFromZero) {
+  const std::vector<std::string> second = {"p",   "",  "",  ".9,-60", ".04,50", "2.0325,80", ".8,-70",
+                                           "2.5", "0,0", "0", ".4",    "n",      "1",         "x"};
+  std::vector<std::string> keys = textbook_run("0", "0.4", "2.5", "");
+  keys.pop_back();
+  keys.insert(keys.end(), second.begin(), second.end());
+  const auto both = session::run("linekit3", session::keys(keys));
+  const auto alone = session::run("linekit3", session::keys(second));
+  EXPECT_EQ(both.exit_status, 0);
+  ASSERT_GT(both.printer.size(), alone.printer.size());
+  EXPECT_EQ(both.printer.substr(both.printer.size() - alone.printer.size()), alone.printer);
+  EXPECT_EQ(alone.printer.find("MICROWAVE AMPLIFIER DESIGN DATA"), 0u);
+}
+
 }  // namespace
