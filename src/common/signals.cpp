@@ -20,7 +20,10 @@ void install_signal_handlers() {
   sa.sa_handler = on_interrupt;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;  // no SA_RESTART: a keyboard read returns with EINTR
-  sigaction(SIGINT, &sa, nullptr);
+  // Ctrl-C and Ctrl-\ at the keyboard, and a hang-up or termination of the
+  // session, all end the program through the fatal error "Break", so that
+  // the report file is closed with its end mark and the terminal restored.
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
   // A printer command that goes away is a printer fault, not a dead program.
   std::signal(SIGPIPE, SIG_IGN);
 }
