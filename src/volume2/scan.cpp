@@ -110,12 +110,10 @@ void compute_scan(const MatchedNetwork& net, ScanTables& tab) {
       }
     }
   }
-  for (int s = 0; s < 2; ++s) {
-    for (int k = 0; k < n; ++k) {
-      tab.result[s][k] =
-          reflection_of(network_at(net.network, tab.load[k], tab.t[k], tab.w1[s][k], tab.w2[s][k]));
-    }
-  }
+}
+
+Reflection scan_point(const MatchedNetwork& net, const ScanTables& tab, int solution, int k) {
+  return reflection_of(network_at(net.network, tab.load[k], tab.t[k], tab.w1[solution][k], tab.w2[solution][k]));
 }
 
 void frequency_scan(const MatchedNetwork& net, ScanTables& tab, const char* second_heading) {
@@ -129,7 +127,7 @@ void frequency_scan(const MatchedNetwork& net, ScanTables& tab, const char* seco
     const Row heading{s == 0 ? "For 1st. solution" : second_heading};
     print(Dest::Screen, Dest::File, heading);
     for (int k = 0; k < tab.points; ++k) {
-      const Reflection& q = tab.result[s][k];
+      const Reflection q = scan_point(net, tab, s, k);
       print(Dest::Screen, Dest::File,
             Row{"Fn=", tab.Fn[k], "   VSWR=", q.vswr, "   Return Loss = ", q.return_loss, " dB."});
     }

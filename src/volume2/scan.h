@@ -81,15 +81,17 @@ struct ScanTables {
   std::array<F, kMaxPoints> Fn{}, t{};
   std::array<PointLoad, kMaxPoints> load{};
   std::array<std::array<F, kMaxPoints>, 2> w1{}, w2{};  // per solution
-  std::array<std::array<Reflection, kMaxPoints>, 2> result{};
 };
 
-// The tables of a scan over the given grid.
+// The tables of a scan over its grid: the points, the load and both
+// solutions' element values at every point.
 void compute_scan(const MatchedNetwork& net, ScanTables& tab);
+// The network's reflection at point k (from 0) of a solution (0 or 1).
+Reflection scan_point(const MatchedNetwork& net, const ScanTables& tab, int solution, int k);
 
 // The dialogue: offers the scan and prints both solutions' tables to the
-// screen and the open report file. `second_heading` is the 2nd solution's
-// heading.
+// screen and the open report file, each point's network evaluated as its
+// line is written. `second_heading` is the 2nd solution's heading.
 void frequency_scan(const MatchedNetwork& net, ScanTables& tab, const char* second_heading);
 
 }  // namespace lk::volume2

@@ -199,6 +199,26 @@ TEST(FrequencyScan, ThirtyStepsEachWayGive51Points) {
                               scan));
 }
 
+// Fewer than one point: only the two headings.
+TEST(FrequencyScan, NoPointsGiveOnlyTheHeadings) {
+  const auto r = session::run_volume2("N", {"ZL", "25,0", "50", "a", "y", ".1", "-1", "-1", "n"});
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.file("NDATA"), session::report(kHeading + kRecord25 + kOptionA25 +
+                                             std::vector<std::string>{"For 1st. solution", "For 2nd. solution"}));
+  EXPECT_TRUE(has_rows(r, {"Number of steps above matching frequency (Max. is 25)? -1", "For 1st. solution",
+                           "For 2nd. solution", "Do you want a hard copy print out (y or n)? n"}));
+}
+
+// Step 0.25 with four steps below puts the first point at Fn = 0, where the
+// negative series reactance of the 2nd solution divides by zero: the stop
+// comes before any line of the tables.
+TEST(FrequencyScan, ZeroFrequencyStopsBeforeTheTables) {
+  const auto r = session::run_volume2("N", {"ZL", "25,0", "50", "a", "y", ".25", "4", "0"});
+  session::expect_fatal_end(r, "Number of steps above matching frequency (Max. is 25)? 0", "Division by zero",
+                            "VAVEZIV");
+  EXPECT_EQ(r.file("NDATA"), session::report(kHeading + kRecord25 + kOptionA25));
+}
+
 // A negative rn passes option a's test and then stops in the square root.
 TEST(Vaveziv, NegativeResistanceStopsTheProgram) {
   const auto r = session::run_volume2("N", {"ZL", "-25,0", "50", "a"});

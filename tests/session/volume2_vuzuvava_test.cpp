@@ -257,6 +257,37 @@ TEST(Vuzuvava, OptionBLabelsAndAdmittanceLoadScan) {
   EXPECT_TRUE(has_rows(r, scan));
 }
 
+// Option a with series open stubs of 100 kilohms: at Fn = 1.5 the network's
+// input is reactive to single precision, the reflection's magnitude is 1 and
+// the VSWR divides by zero. Each point is evaluated as its line is written,
+// so the line of Fn = 1 stays in the file.
+TEST(Vuzuvava, ScanStopsAtAFullReflection) {
+  const auto r = session::run_volume2("M", {"ZL", "25,25", "50", ".125", "a", "oc", "1E5", "oc", "1E5", "y", ".5",
+                                            "0", "2"});
+  session::expect_fatal_end(r, "Fn= 1    VSWR= 1.01351    Return Loss = -43.4662  dB.", "Division by zero",
+                            "VUZUVAVA");
+  EXPECT_EQ(r.file("MDATA"),
+            session::report({
+                "DOUBLE STUB MATCHING NETWORK",
+                " ",
+                "Load impedance =  25 +j 25      Load admittance =  .02 +j-.02 ",
+                "Characteristic impedance = 50 ",
+                "Stub spacing =  .125  Lamda",
+                "Stub 1 is open circuited",
+                "Stub 1 characteristic impedance =  100000 ",
+                "Stub 2 is open circuited",
+                "Stub 2 characteristic impedance =  100000 ",
+                "For 1st. solution",
+                "Stub 1, Normalized reactance =  1.366027      Normalized length =  .2501085 ",
+                "Stub 2, Normalized reactance =  2.732053      Normalized length =  .2502172 ",
+                "For 2nd. solution",
+                "Stub 1, Normalized reactance = -.3660249      Normalized length =  .2499711 ",
+                "Stub 2, Normalized reactance = -.732051      Normalized length =  .2499419 ",
+                "For 1st. solution",
+                "Fn= 1    VSWR= 1.01351    Return Loss = -43.4662  dB.",
+            }));
+}
+
 // A load of 0 + j0 divides by zero when it is completed, after the spacing
 // is asked; the file keeps its heading.
 TEST(Vuzuvava, ZeroLoadStopsTheProgram) {

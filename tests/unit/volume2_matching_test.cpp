@@ -162,8 +162,8 @@ TEST(FrequencyScan, GridAndCountOfSteps) {
   v2::compute_scan(net, tab);
   EXPECT_EQ(tab.points, v2::kMaxPoints);
   EXPECT_FLOAT_EQ(tab.Fn[25].value(), 1.0f);
-  EXPECT_EQ(tab.result[0][25].return_loss.value(), -500.0f);
-  EXPECT_EQ(tab.result[1][25].return_loss.value(), -500.0f);
+  EXPECT_EQ(v2::scan_point(net, tab, 0, 25).return_loss.value(), -500.0f);
+  EXPECT_EQ(v2::scan_point(net, tab, 1, 25).return_loss.value(), -500.0f);
 }
 
 TEST(FrequencyScan, LoadModelBySign) {
