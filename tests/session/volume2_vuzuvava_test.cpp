@@ -202,6 +202,17 @@ TEST(Vuzuvava, ThreeInputRecordsAfterTwoFailedOptions) {
                           }));
 }
 
+// The heading and the load part of the record of YL = 0.02 - j0.02 S or
+// ZL = 25 + j25 ohms on 50 ohms, d = 0.125, stub 1 open.
+const std::vector<std::string> kHeadingAnd25j25 = {
+    "DOUBLE STUB MATCHING NETWORK",
+    " ",
+    "Load impedance =  25 +j 25      Load admittance =  .02 +j-.02 ",
+    "Characteristic impedance = 50 ",
+    "Stub spacing =  .125  Lamda",
+    "Stub 1 is open circuited",
+};
+
 // Option b on a YL load: the reactance and susceptance labels, the screen's
 // "lenght" on the 2nd solution's stub 2 line only, and a scan of the
 // admittance-form load with "For 2nd. solution".
@@ -220,13 +231,7 @@ TEST(Vuzuvava, OptionBLabelsAndAdmittanceLoadScan) {
       "Fn= 1.05    VSWR= 1.84768    Return Loss = -10.52532  dB.",
   };
   EXPECT_EQ(r.file("MDATA"),
-            session::report(std::vector<std::string>{
-                                "DOUBLE STUB MATCHING NETWORK",
-                                " ",
-                                "Load impedance =  25 +j 25      Load admittance =  .02 +j-.02 ",
-                                "Characteristic impedance = 50 ",
-                                "Stub spacing =  .125  Lamda",
-                                "Stub 1 is open circuited",
+            session::report(kHeadingAnd25j25 + std::vector<std::string>{
                                 "Stub 1 characteristic impedance =  50 ",
                                 "Stub 2 is short circuited",
                                 "Stub 2 characteristic impedance =  50 ",
@@ -267,13 +272,7 @@ TEST(Vuzuvava, ScanStopsAtAFullReflection) {
   session::expect_fatal_end(r, "Fn= 1    VSWR= 1.01351    Return Loss = -43.4662  dB.", "Division by zero",
                             "VUZUVAVA");
   EXPECT_EQ(r.file("MDATA"),
-            session::report({
-                "DOUBLE STUB MATCHING NETWORK",
-                " ",
-                "Load impedance =  25 +j 25      Load admittance =  .02 +j-.02 ",
-                "Characteristic impedance = 50 ",
-                "Stub spacing =  .125  Lamda",
-                "Stub 1 is open circuited",
+            session::report(kHeadingAnd25j25 + std::vector<std::string>{
                 "Stub 1 characteristic impedance =  100000 ",
                 "Stub 2 is open circuited",
                 "Stub 2 characteristic impedance =  100000 ",
