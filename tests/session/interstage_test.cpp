@@ -158,19 +158,8 @@ TEST(Interstage, BehindAConjugateFirstStageAndHarpEndsTheProgram) {
   const auto r = session::run("linekit3", session::keys(stable_device() + std::vector<std::string>{
                                                             "n", "y", "2", "1,1", "n", "n", "y", "HARP"}));
   EXPECT_EQ(r.exit_status, 0);
-  const std::string one = from(r.printer, "DESIGN WITH CONJUGATE IMPEDANCE MATCHING");
-  Stages s{};
-  s.gp1 = number(one, "Gpmax=");
-  s.f1 = number(one, "Noise figure F=");
-  s.m1 = 1;
-  s.vswr_in1 = " 1";
-  s.conjugate = true;
-  s.yl1 = complex(one, "Normalized load admittance YL=");
-  s.yout1 = std::conj(s.yl1);
-  s = second_stage_of(r.printer, s);
-  expect_sound_two_stage(r.printer, s);
-  const Network n = network(r.printer);
-  if (n.yc_printed) EXPECT_EQ(n.d1, 0);  // no first stub behind a conjugate stage
+  expect_sound_two_stage(r.printer, conjugate_stage_one(r.printer));
+  EXPECT_FALSE(network(r.printer).yc_printed);  // a mid-section of Yc > 1 here
   expect_screen_copy(r.screen, r.printer);
   // HARP at the closing pause ends the program: no menu after it.
   const std::string end = kClosing + "HARP\n";
