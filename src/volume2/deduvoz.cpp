@@ -126,7 +126,7 @@ Matrix3 renumbered(const Matrix3& old, std::array<int, 3> k) {
 
 namespace {
 
-// A two-port S block; `gap` is the blanks before S12 and S22.
+// A two-port S block; the S12 and S22 labels carry the blanks before them.
 void print_two_port(Dest d, const std::array<Polar, 4>& p, const char* s12, const char* s22) {
   print(d, {"S11 =", p[0].mag, "<", p[0].ang, s12, p[1].mag, "<", p[1].ang});
   print(d, {"S21 =", p[2].mag, "<", p[2].ang, s22, p[3].mag, "<", p[3].ang});

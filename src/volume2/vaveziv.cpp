@@ -13,18 +13,15 @@ namespace lk::volume2 {
 bool lumped_option_works(char option, F rn, F gn) { return option == 'a' ? rn < 1 : gn < 1; }
 
 ElementValues element_values(char option, F rn, F xn, F gn, F bn) {
+  // Option b is the dual of option a: conductance and susceptance in place
+  // of resistance and reactance.
+  const F n = option == 'a' ? rn : gn;
+  const F k = option == 'a' ? xn : bn;
   ElementValues e;
-  if (option == 'a') {
-    e.e1 = -xn + sqrt((1 - rn) * rn);
-    e.e1p = -xn - sqrt((1 - rn) * rn);
-    e.e2 = sqrt((1 - rn) / rn);
-    e.e2p = -sqrt((1 - rn) / rn);
-  } else {
-    e.e1 = -bn + sqrt((1 - gn) * gn);
-    e.e1p = -bn - sqrt((1 - gn) * gn);
-    e.e2 = sqrt((1 - gn) / gn);
-    e.e2p = -sqrt((1 - gn) / gn);
-  }
+  e.e1 = -k + sqrt((1 - n) * n);
+  e.e1p = -k - sqrt((1 - n) * n);
+  e.e2 = sqrt((1 - n) / n);
+  e.e2p = -sqrt((1 - n) / n);
   return e;
 }
 
