@@ -2,7 +2,7 @@
 // calculators behind one menu.
 #include <string>
 
-#include "common/input.h"
+#include "common/menu.h"
 #include "common/output.h"
 #include "common/program.h"
 #include "common/report.h"
@@ -13,16 +13,11 @@ namespace {
 
 using lk::Dest;
 
-struct Choice {
-  char letter;
-  void (*module)();
-};
-
-constexpr Choice kModules[] = {
-    {'A', lk::volume1::rude},    {'B', lk::volume1::dodur},   {'C', lk::volume1::ruzir},
-    {'D', lk::volume1::zodo},    {'E', lk::volume1::dozod},   {'F', lk::volume1::vez},
-    {'G', lk::volume1::zeraza},  {'H', lk::volume1::dazivi},  {'I', lk::volume1::zorizad},
-    {'J', lk::volume1::rovavev}, {'K', lk::volume1::diziz},   {'L', lk::volume1::ravudad},
+// The modules of the menu letters A to L, in order.
+constexpr void (*kModules[])() = {
+    lk::volume1::rude,   lk::volume1::dodur,  lk::volume1::ruzir,   lk::volume1::zodo,
+    lk::volume1::dozod,  lk::volume1::vez,    lk::volume1::zeraza,  lk::volume1::dazivi,
+    lk::volume1::zorizad, lk::volume1::rovavev, lk::volume1::diziz, lk::volume1::ravudad,
 };
 
 void menu_box() {
@@ -48,29 +43,12 @@ void menu_box() {
   lk::print(Dest::Screen, {" "});
 }
 
-// The module of a menu answer, or nullptr.
-void (*module_of(const std::string& a))() {
-  if (a.size() != 1) return nullptr;
-  for (const Choice& c : kModules) {
-    if (a[0] == c.letter || a[0] == c.letter - 'A' + 'a') return c.module;
-  }
-  return nullptr;
-}
-
 void volume1() {
   for (;;) {
     menu_box();
-    for (;;) {
-      const std::string a = lk::ask_text(
-          "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ", lk::Form::Plain);
-      if (auto* module = module_of(a)) {
-        module();
-        break;
-      }
-      if (a == "R" || a == "r") lk::start_program("linekit");
-      if (a == "X" || a == "x") lk::end_program();
-      lk::print(Dest::Screen, {">>>>>>>>>> INVALID RESPONSE <<<<<<<<<<"});
-    }
+    const size_t chosen = lk::choose(lk::kMenuPrompt, "ABCDEFGHIJKL",
+                                     ">>>>>>>>>> INVALID RESPONSE <<<<<<<<<<");
+    kModules[chosen]();
   }
 }
 

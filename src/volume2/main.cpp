@@ -2,7 +2,7 @@
 // behind one menu.
 #include <string>
 
-#include "common/input.h"
+#include "common/menu.h"
 #include "common/output.h"
 #include "common/program.h"
 #include "common/report.h"
@@ -14,16 +14,9 @@ namespace {
 
 using lk::Dest;
 
-struct Choice {
-  char letter;
-  void (*module)();
-};
-
-constexpr Choice kModules[] = {
-    {'M', lk::volume2::vuzuvava},
-    {'N', lk::volume2::vaveziv},
-    {'O', lk::volume2::deduvoz},
-};
+// The modules of the menu letters M, N and O, in order.
+constexpr void (*kModules[])() = {lk::volume2::vuzuvava, lk::volume2::vaveziv,
+                                  lk::volume2::deduvoz};
 
 // The menu forgets everything: every working value and any open file.
 void forget_everything() {
@@ -48,30 +41,11 @@ void menu_box() {
   lk::print(Dest::Screen, {" "});
 }
 
-// The module of a menu answer, or nullptr.
-void (*module_of(const std::string& a))() {
-  if (a.size() != 1) return nullptr;
-  for (const Choice& c : kModules) {
-    if (a[0] == c.letter || a[0] == c.letter - 'A' + 'a') return c.module;
-  }
-  return nullptr;
-}
-
 void volume2() {
   lk::set_working_values_reset(lk::volume2::reset_working_values);
   for (;;) {
     menu_box();
-    for (;;) {
-      const std::string a = lk::ask_text(
-          "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ", lk::Form::Plain);
-      if (auto* module = module_of(a)) {
-        module();
-        break;
-      }
-      if (a == "R" || a == "r") lk::start_program("linekit");
-      if (a == "X" || a == "x") lk::end_program();
-      lk::print(Dest::Screen, {">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<"});
-    }
+    kModules[lk::choose(lk::kMenuPrompt, "MNO", ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<")]();
   }
 }
 

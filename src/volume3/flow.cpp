@@ -6,6 +6,7 @@
 
 #include "common/fatal.h"
 #include "common/input.h"
+#include "common/menu.h"
 #include "common/output.h"
 #include "common/program.h"
 #include "common/text.h"
@@ -155,17 +156,9 @@ void volume_menu() {
   for (;;) {
     menu_box(clear);
     clear = true;
-    for (;;) {
-      const std::string a = ask_text(
-          "     ENTER P TO RUN VARIDIZI, R TO RETURN TO MAIN MENU, OR X TO EXIT. ", Form::Plain);
-      if (a == "P" || a == "p") {
-        clear = varidizi() == RunEnd::Menu;
-        break;
-      }
-      if (a == "R" || a == "r") start_program("linekit");
-      if (a == "X" || a == "x") end_program();
-      print(Dest::Screen, {">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<"});
-    }
+    choose("     ENTER P TO RUN VARIDIZI, R TO RETURN TO MAIN MENU, OR X TO EXIT. ", "P",
+           ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<");
+    clear = varidizi() == RunEnd::Menu;
   }
 }
 

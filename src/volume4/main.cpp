@@ -1,7 +1,7 @@
 // linekit4: Volume 4, the printer of the suite's manual.
 #include <string>
 
-#include "common/input.h"
+#include "common/menu.h"
 #include "common/output.h"
 #include "common/program.h"
 #include "common/report.h"
@@ -35,17 +35,8 @@ void volume4() {
     lk::print(Dest::Screen,
               {"     *********************************************************************"});
     lk::print(Dest::Screen, {""});
-    for (;;) {
-      const std::string a = lk::ask_text(
-          "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ", lk::Form::Plain);
-      if (a == "W" || a == "w") {
-        print_manual();
-        break;
-      }
-      if (a == "R" || a == "r") lk::start_program("linekit");
-      if (a == "X" || a == "x") lk::end_program();
-      lk::print(Dest::Screen, {">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<"});
-    }
+    lk::choose(lk::kMenuPrompt, "W", ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<");
+    print_manual();
   }
 }
 

@@ -56,7 +56,7 @@ class Dialogue {
   std::string menu_letter(const std::string& program) {
     std::string letter;
     if (program == "linekit2") letter = one_of({"M", "N", "O"});
-    else if (program == "linekit3") letter = "V";
+    else if (program == "linekit3") letter = "P";
     else if (program == "linekit4") letter = "W";
     else letter = std::string(1, static_cast<char>('A' + pick(12)));
     if (pick(2) == 0) letter[0] = static_cast<char>(std::tolower(letter[0]));
