@@ -55,30 +55,8 @@ NoiseSearch search_noise_circle(const Device& d, const NoiseCircle& noise, F psi
     phi0 = c.angle;
     return NoisePoint{gs, c.best};
   };
-  NoisePoint best = point(psi0);
-  if (single_point) return {best, phi0};
-  const F step = 0.05;
-  const NoisePoint lower = point(psi0 - step);
-  const NoisePoint upper = point(psi0 + step);
-  F psi = psi0;
-  F direction = 0;
-  if (lower.load.of > best.load.of) {
-    best = lower;
-    psi = psi0 - step;
-    direction = -step;
-  } else if (upper.load.of > best.load.of) {
-    best = upper;
-    psi = psi0 + step;
-    direction = step;
-  }
-  if (direction != 0) {
-    for (;;) {
-      psi = psi + direction;
-      const NoisePoint next = point(psi);
-      if (!(next.load.of > best.load.of)) break;
-      best = next;
-    }
-  }
+  const NoisePoint best = noise_walk<NoisePoint>(psi0, single_point, point,
+                                                 [](const NoisePoint& p) { return p.load.of; });
   return {best, phi0};
 }
 

@@ -88,6 +88,38 @@ Climbed<LoadCandidate> climb_gain_circle(const Device& d, const GainWalk& walk, 
 // the noise circle's center lies left of that center.
 F noise_start_angle(const NoiseCircle& noise, const Circle& gamma_in_conjugate, Cx u);
 
+// The walk along a noise circle in steps of 0.05 from psi0: psi0, then the
+// points one step below and one step above are evaluated; only a strictly
+// better point moves the walk, the downward side first, and the walk goes on
+// in that direction while each next point is strictly better. With
+// `single_point` only psi0 is evaluated. `of` gives a point's objective.
+template <class Point, class Eval, class Of>
+Point noise_walk(F psi0, bool single_point, Eval eval, Of of) {
+  Point best = eval(psi0);
+  if (single_point) return best;
+  const F step = 0.05;
+  const Point lower = eval(psi0 - step);
+  const Point upper = eval(psi0 + step);
+  F psi = psi0;
+  F direction = 0;
+  if (of(lower) > of(best)) {
+    best = lower;
+    psi = psi0 - step;
+    direction = -step;
+  } else if (of(upper) > of(best)) {
+    best = upper;
+    psi = psi0 + step;
+    direction = step;
+  }
+  if (direction == 0) return best;
+  for (;;) {
+    psi = psi + direction;
+    const Point next = eval(psi);
+    if (!(of(next) > of(best))) return best;
+    best = next;
+  }
+}
+
 // The result of a search: Gamma-s, and the best Gamma-L with its M1, M2, OF.
 struct NoisePoint {
   Cx gamma_s;
@@ -97,10 +129,9 @@ struct NoiseSearch {
   NoisePoint best;
   F phi0;  // the gain-circle angle left by the last climb
 };
-// The walk along a noise circle from psi0 in steps of 0.05: each point gets
-// its own tracking climb on the gain circle, starting where the previous one
-// ended. Only a strictly better point moves the walk, downward first. With
-// `single_point` (noise circle 0) only psi0 is evaluated.
+// The search along a noise circle from psi0: each point of the noise walk
+// gets its own tracking climb on the gain circle, starting where the
+// previous one ended. `single_point` for noise circle 0.
 NoiseSearch search_noise_circle(const Device& d, const NoiseCircle& noise, F psi0, bool single_point,
                                 const GainWalk& walk, F w1, F w2, F phi0);
 

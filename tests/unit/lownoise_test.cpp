@@ -182,6 +182,47 @@ TEST(NoiseStartAngle, FacesTheGammaInConjugateCircle) {
   }
 }
 
+// A point of a synthetic noise walk: its step number from psi0 and its OF.
+struct Step {
+  int k;
+  float of;
+};
+
+TEST(NoiseWalk, OnlyStrictImprovementMovesItAndDownwardIsTriedFirst) {
+  struct Case {
+    const char* what;
+    std::vector<float> of;  // OF at steps -4 .. 4 from psi0
+    int result;
+    std::vector<int> visited;
+  };
+  const Case cases[] = {
+      {"ties on both sides stay", {0, 0, 0, 5, 5, 5, 0, 0, 0}, 0, {0, -1, 1}},
+      {"walks down while strictly better", {0, 9, 8, 7, 5, 4, 0, 0, 0}, -3, {0, -1, 1, -2, -3, -4}},
+      {"a tie ends the walk down", {0, 8, 8, 7, 5, 0, 0, 0, 0}, -2, {0, -1, 1, -2, -3}},
+      {"down wins when both sides are better", {0, 0, 0, 6, 5, 9, 0, 0, 0}, -1, {0, -1, 1, -2}},
+      {"walks up when only above is better", {0, 0, 0, 5, 5, 6, 7, 7, 0}, 2, {0, -1, 1, 2, 3}},
+      {"stays on a peak", {0, 0, 0, 1, 5, 1, 0, 0, 0}, 0, {0, -1, 1}},
+  };
+  const F psi0 = 1.0f;
+  for (const Case& c : cases) {
+    std::vector<int> visited;
+    const Step r = noise_walk<Step>(
+        psi0, false,
+        [&](F psi) {
+          const int k = static_cast<int>(std::lround((psi.value() - psi0.value()) / 0.05f));
+          visited.push_back(k);
+          return Step{k, c.of[k + 4]};
+        },
+        [](const Step& s) { return s.of; });
+    EXPECT_EQ(r.k, c.result) << c.what;
+    EXPECT_EQ(visited, c.visited) << c.what;
+  }
+  // Noise circle 0: the start only.
+  int calls = 0;
+  noise_walk<Step>(psi0, true, [&](F) { ++calls; return Step{0, 1}; }, [](const Step& s) { return s.of; });
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(NoiseCircleSearch, FlatObjectiveStaysAtTheStartAndEachClimbTracksTheLast) {
   const Device d = test_device();
   const NoiseCircle noise = noise_circle(d, 2);
