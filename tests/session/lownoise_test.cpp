@@ -151,6 +151,9 @@ TEST(LowNoiseDesign, SearchAlongANoiseCircleEndsOnItWithTheBestLoad) {
   EXPECT_NEAR(fin.next("Output VSWR="), rep[0].vswr2, 1e-5);
   const C ys = fin.next_complex("Normalized source admittance YS=");
   const C yin = fin.next_complex("Normalized input admittance Yin=");
+  std::string yin_line = from(from(r.printer, "FINAL DESIGN OF LOW NOISE"), "Normalized input admittance Yin=");
+  yin_line = yin_line.substr(0, yin_line.find("\r\n"));
+  EXPECT_NE(yin_line.find("  +j"), std::string::npos) << yin_line;  // the label " +j" after the number's blank
   const C yl = fin.next_complex("Normalized load admittance YL=");
   const C yout = fin.next_complex("Normalized output admittance Yout=");
   EXPECT_NEAR(std::abs(ys - (1.0 - rep[0].gs) / (1.0 + rep[0].gs)), 0, 1e-5);
