@@ -105,10 +105,43 @@ TEST(Faults, EndOfInputInTheMiddleOfEveryVolume1Module) {
   }
 }
 
+TEST(Faults, PrinterFaultsDuringVaridizi) {
+  // VARIDIZI writes the device data to the printer once it has been read.
+  const std::vector<std::string> device = {"p",   "",        "",    "0.72,-116", "0.03,57", "2.6,76",
+                                           "0.73,-54", "2.5", "0.5,130", "0", "0.4"};
+  for (const char* printer : {"/nonexistent-dir/printer", "/dev/full"}) {
+    session::Options o;
+    o.env["LINEKIT_PRINTER"] = printer;
+    const auto r = session::run("linekit3", session::keys(device), o);
+    EXPECT_EQ(r.exit_status, 1) << printer;
+    const std::string message = std::string(printer) == "/dev/full" ? "Out of Paper" : "Device Fault";
+    EXPECT_TRUE(ends_with(r.screen, "\n" + message + " in VARIDIZI\n")) << printer << "\n" << r.screen;
+  }
+}
+
+TEST(Faults, EndOfInputInTheMiddleOfVolume2And3) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> keys;
+    const char* place;
+  } cases[] = {
+      {"linekit2", {"M", "1"}, "VUZUVAVA"},
+      {"linekit2", {"N", "1"}, "VAVEZIV"},
+      {"linekit2", {"O", "1,0"}, "DEDUVOZ"},
+      {"linekit3", {"P", "", "", "0.72,-116"}, "VARIDIZI"},
+  };
+  for (const Case& c : cases) {
+    const auto r = session::run(c.program, session::keys(c.keys));
+    EXPECT_EQ(r.exit_status, 1) << c.place;
+    EXPECT_TRUE(ends_with(r.screen, std::string("\nInput past end in ") + c.place + "\n"))
+        << c.place << "\n" << r.screen;
+  }
+}
+
 TEST(Faults, MissingLauncherIsFileNotFound) {
   char tmpl[] = "/tmp/linekit-bin-XXXXXX";
   const std::string dir = ::mkdtemp(tmpl);
-  for (const std::string p : {"linekit1", "linekit4"}) {
+  for (const std::string p : {"linekit1", "linekit2", "linekit3", "linekit4"}) {
     {
       std::ifstream in(session::bin_dir() + "/" + p, std::ios::binary);
       std::ofstream out(dir + "/" + p, std::ios::binary);
