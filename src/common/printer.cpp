@@ -1,6 +1,8 @@
 #include "common/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,9 @@
 namespace lk {
 namespace {
 
+// How long a printer may refuse output before it is "Device Timeout".
+constexpr int kTimeoutMs = 5000;
+
 class Printer : public Sink {
  public:
   void write(std::string_view bytes) override {
@@ -22,6 +27,12 @@ class Printer : public Sink {
     while (done < bytes.size()) {
       ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
       if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) {
+        // A printer that takes nothing for a while is not ready.
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, kTimeoutMs) > 0) continue;
+        fail(EAGAIN);
+      }
       if (n < 0) fail(errno);
       done += static_cast<size_t>(n);
     }
@@ -47,6 +58,8 @@ class Printer : public Sink {
     ::close(fd_);
     fd_ = -1;
     if (child_ > 0) {
+      // A printer command that stopped taking output may never end by itself.
+      if (err == EAGAIN) ::kill(child_, SIGTERM);
       int status = 0;
       ::waitpid(child_, &status, 0);
       child_ = -1;
@@ -73,8 +86,11 @@ class Printer : public Sink {
       ::close(fds[0]);
       fd_ = fds[1];
       child_ = pid;
+      ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
     } else {
-      fd_ = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      // Non-blocking, so that a named pipe without a reader cannot hang the
+      // program at the open, and one that stops reading times out.
+      fd_ = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
       if (fd_ < 0) fatal(msg::device_fault);
     }
   }

@@ -136,4 +136,36 @@ TEST(Volume4, PrinterFaults) {
   }
 }
 
+TEST(Volume4, PrinterThatStopsTakingOutputTimesOut) {
+  // 200 kB of manual into a command that never reads: the pipe fills, and
+  // after a few seconds the printer is "Device Timeout".
+  std::string manual;
+  for (int i = 0; i < 4000; ++i) manual += std::string(48, 'p') + "\r\n";
+  auto o = with_manual(manual + "\x1a");
+  o.env["LINEKIT_PRINTER"] = "|sleep 60";
+  const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_FALSE(r.timed_out);
+  const std::string tail = "\nDevice Timeout in linekit4\n";
+  ASSERT_GE(r.screen.size(), tail.size());
+  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+}
+
+TEST(Volume4, NamedPipeWithoutAReaderIsDeviceFault) {
+  char tmpl[] = "/tmp/linekit-fifo-XXXXXX";
+  const std::string dir = ::mkdtemp(tmpl);
+  const std::string fifo = dir + "/printer";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto o = with_manual("one\r\n\x1a");
+  o.env["LINEKIT_PRINTER"] = fifo;
+  const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_FALSE(r.timed_out);
+  const std::string tail = "\nDevice Fault in linekit4\n";
+  ASSERT_GE(r.screen.size(), tail.size());
+  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  ::unlink(fifo.c_str());
+  ::rmdir(dir.c_str());
+}
+
 }  // namespace
