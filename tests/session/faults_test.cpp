@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -91,6 +92,16 @@ TEST(Faults, CtrlCAtAPromptClosesTheOpenReportFile) {
   EXPECT_NE(r.output.find("Break in RAVUDAD"), std::string::npos) << r.output;
   EXPECT_EQ(r.files.at("LDATA"), session::report({"             RAVUDAD NETWORK"}));
   EXPECT_NE(r.lflag_after & ICANON, 0u);
+}
+
+TEST(Faults, HangUpAndTerminationEndThroughBreak) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+    const auto r = session::run_pty("linekit1", {{"KEY. ", "L\r"}, {"Y,Z, or S? ", "", sig}});
+    EXPECT_EQ(r.exit_status, 1) << sig;
+    EXPECT_NE(r.output.find("Break in RAVUDAD"), std::string::npos) << r.output;
+    EXPECT_EQ(r.files.at("LDATA"), session::report({"             RAVUDAD NETWORK"}));
+    EXPECT_NE(r.lflag_after & ICANON, 0u);
+  }
 }
 
 TEST(Faults, EndOfInputInTheMiddleOfEveryVolume1Module) {

@@ -235,7 +235,11 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
     seen = at + step.wait_for.size();
     // A moment for the program to reach its read before the keys arrive.
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    if (!step.keys.empty() && ::write(master, step.keys.data(), step.keys.size()) < 0) break;
+    if (step.signal != 0) {
+      ::kill(pid, step.signal);
+    } else if (!step.keys.empty() && ::write(master, step.keys.data(), step.keys.size()) < 0) {
+      break;
+    }
   }
   r.exit_status = wait_for_exit(pid, deadline, r.timed_out, [&] {
     if (!eof) {

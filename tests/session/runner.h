@@ -47,6 +47,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
 struct PtyStep {
   std::string wait_for;
   std::string keys;
+  int signal = 0;  // sent to the program instead of keys when not 0
 };
 struct PtyResult {
   std::string output;  // everything the terminal received
