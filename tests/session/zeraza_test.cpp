@@ -106,7 +106,9 @@ TEST(ZerazaSession, RowCountsAreCutToTwentyAndToWholeRows) {
     EXPECT_EQ(r.exit_status, 0) << c.n;
     EXPECT_EQ(waveguide_session::count_lines_starting(r.file("GDATA"), "F = "), c.rows) << c.n;
     EXPECT_EQ(r.screen.find("F is below"), std::string::npos) << c.n;
-    if (c.rows == 0) EXPECT_EQ(r.file("GDATA"), session::report(kHeader)) << c.n;
+    if (c.rows == 0) {
+      EXPECT_EQ(r.file("GDATA"), session::report(kHeader)) << c.n;
+    }
   }
   // 25 rows give 20 without a message, the last at three times the cutoff.
   const auto r = session::run_module("G", answers({"y", "0.1", "25", "n"}));
