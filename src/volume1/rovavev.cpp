@@ -46,10 +46,12 @@ F FinResonance::g(int n, F x) const {
 }
 
 F FinResonance::operator()(F x) const {
-  F sum = log(1 / w_.v);
+  // G1 to G4 first, in order, then the series that starts with ln(1/v).
   const F g1 = g(1, x);
-  sum = sum + g1 * sqr(w_.u) + g(2, x) * sqr(w_.p2) + g(3, x) * sqr(w_.p3) +
-          g(4, x) * sqr(w_.p4);
+  const F g2 = g(2, x);
+  const F g3 = g(3, x);
+  const F g4 = g(4, x);
+  F sum = log(1 / w_.v) + g1 * sqr(w_.u) + g2 * sqr(w_.p2) + g3 * sqr(w_.p3) + g4 * sqr(w_.p4);
   // The window term: G1 enters a second time.
   sum = sum + (g1 / (g1 * sqr(w_.v) + 1)) * sqr(w_.u);
   return (sum / (f_.a * x)) * f_.b - 1 / tan(PI / x);

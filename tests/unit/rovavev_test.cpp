@@ -51,6 +51,9 @@ TEST(Rovavev, DegenerateGuidesStop) {
   // the root of a negative number.
   EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1, 0.5}); }), "Division by zero");
   EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1.2, 0.5}); }), "Illegal function call");
+  // G1 to G4 are formed before the sum that takes ln(1/v): with no gap in a
+  // guide higher than wide, the first trial's G1 stops before 1/v does.
+  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1.5, 0}); }), "Illegal function call");
 }
 
 }  // namespace
