@@ -3,7 +3,7 @@
 // with one of its messages and exit 1) within its time bound, and leave only
 // report files made of CR LF lines and one end mark.
 //
-// LINEKIT_DIALOGUES sets the number of dialogues of each test (default 100);
+// LINEKIT_DIALOGUES sets the number of dialogues of each test (default 150);
 // LINEKIT_SEED replays one dialogue (with LINEKIT_PROGRAM naming the program).
 #include <gtest/gtest.h>
 
@@ -168,7 +168,7 @@ std::string check(const session::Result& r) {
 
 int dialogues_per_test() {
   const char* n = std::getenv("LINEKIT_DIALOGUES");
-  return n != nullptr ? std::atoi(n) : 100;
+  return n != nullptr ? std::atoi(n) : 150;
 }
 
 class RandomDialogue : public ::testing::TestWithParam<std::tuple<int, int>> {};
