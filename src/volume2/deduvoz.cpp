@@ -77,11 +77,22 @@ Polar quotient_polar(Cx n, Cx d) {
 
 Cx parts_of(const Polar& p) { return {p.mag * cos(p.ang * PI / 180), p.mag * sin(p.ang * PI / 180)}; }
 
+namespace {
+
+F angle_of(Cx z) {
+  F ang = atan(z.im / z.re) * 180 / PI;
+  if (z.re < 0) ang = ang + 180;
+  return ang;
+}
+
+F magnitude_of(Cx z) { return sqrt(sqr(z.re) + sqr(z.im)); }
+
+}  // namespace
+
 Polar polar_of(Cx z) {
   Polar r;
-  r.ang = atan(z.im / z.re) * 180 / PI;
-  if (z.re < 0) r.ang = r.ang + 180;
-  r.mag = sqrt(sqr(z.re) + sqr(z.im));
+  r.ang = angle_of(z);
+  r.mag = magnitude_of(z);
   return r;
 }
 
@@ -157,8 +168,15 @@ void print_circle(Dest d, int port, const Circle& c) {
   print(d, {"Radius RC" + n + " =", c.rc});
 }
 
-std::array<Polar, 4> polar_block(const TwoPort& s) {
-  return {polar_of(s.s11), polar_of(s.s12), polar_of(s.s21), polar_of(s.s22)};
+// The printed form of an equivalent two-port and its K: the angles of
+// Se(1,1), Se(1,2), Se(2,1) and Se(2,2) first, then K, then the magnitudes.
+std::array<Polar, 4> polar_block(const TwoPort& s, F& K) {
+  const std::array<Cx, 4> z{s.s11, s.s12, s.s21, s.s22};
+  std::array<Polar, 4> p;
+  for (int k = 0; k < 4; ++k) p[k].ang = angle_of(z[k]);
+  K = stability_k(s);
+  for (int k = 0; k < 4; ++k) p[k].mag = magnitude_of(z[k]);
+  return p;
 }
 
 // The two-port with another port as the common one: the backup renumbered,
@@ -168,8 +186,7 @@ void other_common_port(DeduvozValues& v, std::array<int, 3> k, const char* ports
   v.X = 0;
   v.parts = renumbered(v.backup, k);
   v.se = equivalent_two_port(v.parts, v.R, v.X);
-  v.Ke = stability_k(v.se);
-  const std::array<Polar, 4> p = polar_block(v.se);
+  const std::array<Polar, 4> p = polar_block(v.se, v.Ke);
   print(Dest::Screen, {" "});
   print(Dest::Screen, {"New two port scattering matrix"});
   print(Dest::Screen, {" "});
@@ -263,8 +280,7 @@ void deduvoz() {
     do {
       std::tie(v.R, v.X) = ask_two("Normalized value of series impedance, real part, imag. part (R,X)");
       v.se = equivalent_two_port(v.parts, v.R, v.X);
-      v.Ke = stability_k(v.se);
-      const std::array<Polar, 4> p = polar_block(v.se);
+      const std::array<Polar, 4> p = polar_block(v.se, v.Ke);
       print(Dest::File, {" "});
       for (Dest d : {Dest::Screen, Dest::File}) {
         print(d, {"Equivalent two port scattering matrix parameters for Z =", v.R, "+j", v.X});
