@@ -22,7 +22,7 @@ Polar polar(F mag, F deg) {
 
 F degrees(F radians) { return radians * 180 / PI; }
 
-Device analyse_device(const DeviceEntry& e) {
+Device device_data(const DeviceEntry& e) {
   Device d;
   F rn = e.rn;
   F gi = e.gi;
@@ -64,14 +64,19 @@ Device analyse_device(const DeviceEntry& e) {
       d.k > 1 && d2 > d.s22.mag && s11sq > 1 - (2 * d.k - 1) * d.s12.mag * d.s21.mag;
   d.sourceCircleInside =
       d.k > 1 && d2 > d.s11.mag && s22sq > 1 - (2 * d.k - 1) * d.s12.mag * d.s21.mag;
+  return d;
+}
 
-  if (d.k > 1) {
-    if (d.absolutelyStable) {
-      d.reference_gp = (d.k - sqrt(d.k * d.k - 1)) / s12s21;
-    } else {
-      d.reference_gp = (sqrt(d.k * d.k - 1) + d.k) / s12s21;
-    }
-  }
+F reference_gp(const Device& d) {
+  if (!(d.k > 1)) return 0;
+  const F s12s21 = d.s12.mag * d.s21.mag;
+  if (d.absolutelyStable) return (d.k - sqrt(d.k * d.k - 1)) / s12s21;
+  return (sqrt(d.k * d.k - 1) + d.k) / s12s21;
+}
+
+Device analyse_device(const DeviceEntry& e) {
+  Device d = device_data(e);
+  d.reference_gp = reference_gp(d);
   return d;
 }
 
@@ -165,7 +170,7 @@ void report_circle(const Device& d, const char* heading, const Polar& p, const P
 
 void device_analysis(Run& run) {
   clear_screen();
-  run.device = analyse_device(ask_device());
+  run.device = device_data(ask_device());
   Device& d = run.device;
 
   print(Dest::Printer, {"MICROWAVE AMPLIFIER DESIGN DATA"});
@@ -190,6 +195,9 @@ void device_analysis(Run& run) {
     print(Dest::Printer, {" "});
     print(Dest::Screen, {"K<1, Unstable device"});
   } else {
+    // gpmin or gpmax is formed for the verdict, after the device data and K
+    // are written.
+    d.reference_gp = reference_gp(d);
     const Row verdict =
         d.absolutelyStable
             ? Row{"K>1,Transistor is absolutely stable. Gpmax=", power_gain(d, d.reference_gp),

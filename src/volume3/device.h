@@ -16,7 +16,12 @@ struct DeviceEntry {
 };
 
 // Defaults of RN, GI and Fm, radians and rectangular forms, Delta, K, the
-// conversion of GI into RN, the stability flags and the reference gp.
+// conversion of GI into RN and the stability flags; the reference gp is 0.
+Device device_data(const DeviceEntry& e);
+// The reference gp of a device with K > 1: gpmax when it is absolutely
+// stable, gpmin otherwise. 0 when K <= 1.
+F reference_gp(const Device& d);
+// Both: the device data with its reference gp.
 Device analyse_device(const DeviceEntry& e);
 
 // The load and source stability circles: center and radius.

@@ -179,6 +179,31 @@ TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
                        }));
   const std::string tail = "gpmax= 1.043561 \n\nDivision by zero in VARIDIZI\n";
   EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+
+  // |S11| = |S22| = 1E9: K = 5E+35 is printed, then K*K of gpmin overflows,
+  // after the device data and K are on the printer and the screen.
+  r = session::run("linekit3", session::keys({"p", "", "", "1E9,0", "1,0", "1,0", "1E9,0", "2.5",
+                                              ".5,130", "0", ".4"}));
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.printer, session::printed({
+                           "MICROWAVE AMPLIFIER DESIGN DATA",
+                           "",
+                           "S11= 1E+09 < 0          S12= 1 < 0 ",
+                           "S21= 1 < 0          S22= 1E+09 < 0 ",
+                           "Minimum noise figure Fm= 2.5 ",
+                           "Gamma-m= .5 < 130       GI= 0       RN= .4 ",
+                           "K= 5E+35         Figure of merit gain |S21/S12| = 1 ",
+                           "Normalized figure of merit gain = 1/|S12*S21| = 1 ",
+                       }));
+  const std::string overflow =
+      "Noise resistance RN? .4\n"
+      "Minimum noise figure Fm= 2.5 \n"
+      "Gamma-m= .5 < 130       GI= 0       RN= .4 \n"
+      "K= 5E+35         Figure of merit gain |S21/S12| = 1 \n"
+      "Normalized figure of merit gain = 1/|S12*S21| = 1 \n"
+      "\nOverflow in VARIDIZI\n";
+  ASSERT_GE(r.screen.size(), overflow.size());
+  EXPECT_EQ(r.screen.substr(r.screen.size() - overflow.size()), overflow);
 }
 
 // A second run starts from zero: its record is that of the same run alone.
