@@ -6,9 +6,10 @@
 
 namespace lk::volume3 {
 
-Cx conjugate_match(F b, Cx c) {
+F conjugate_root(F b, Cx c) { return sqrt(b * b - 4 * (c.re * c.re + c.im * c.im)); }
+
+Cx conjugate_match(F b, F q, Cx c) {
   const F csq = c.re * c.re + c.im * c.im;
-  const F q = sqrt(b * b - 4 * csq);
   const F u = c.re / csq * 0.5;
   const F v = c.im / csq * 0.5;
   const F p = b > 0 ? b - q : b + q;
@@ -24,9 +25,12 @@ ConjugateDesign conjugate_design(const Device& d) {
   const F b2 = 1 - s11sq - d2 + s22sq;
   const Cx c1{s11.re - s22.re * D.re - s22.im * D.im, s11.im - s22.re * D.im + s22.im * D.re};
   const Cx c2{s22.re - s11.re * D.re - s11.im * D.im, s22.im - s11.re * D.im + s11.im * D.re};
+  // Both roots are formed before either reflection.
+  const F q1 = conjugate_root(b1, c1);
+  const F q2 = conjugate_root(b2, c2);
   ConjugateDesign r;
-  r.gamma_s = conjugate_match(b1, c1);
-  r.gamma_l = conjugate_match(b2, c2);
+  r.gamma_s = conjugate_match(b1, q1, c1);
+  r.gamma_l = conjugate_match(b2, q2, c2);
   r.ys = admittance(r.gamma_s);
   r.yl = admittance(r.gamma_l);
   r.f = noise_figure(d, r.gamma_s);

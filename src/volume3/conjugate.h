@@ -13,9 +13,11 @@ struct ConjugateDesign {
   StubSection input, output;
 };
 
-// The conjugate-match source or load reflection of one port: b is B1 or
-// B2, c is C1 or C2.
-Cx conjugate_match(F b, Cx c);
+// Q1 or Q2 of one port: sqrt(b^2 - 4|c|^2), b is B1 or B2, c is C1 or C2.
+F conjugate_root(F b, Cx c);
+// The conjugate-match source or load reflection of one port from its b, c
+// and root q.
+Cx conjugate_match(F b, F q, Cx c);
 ConjugateDesign conjugate_design(const Device& d);
 
 // The dialogue: printer first, then the screen; records the stage-1 values.
