@@ -45,8 +45,10 @@ CoupledMicrostrip coupled_microstrip(F W, F S, F H, F kappa) {
   const F Cga = log((sqrt(kp) * 2 + 2) / (1 - sqrt(kp))) * kOneOverPi;
   // Odd-mode gap through the substrate region; c is coth(0.785 g).
   const F c = (exp(g * 1.57) + 1) / (exp(g * 1.57) - 1);
-  const F Cgd =
-      log(c) * kappa * kOneOverPi + ((sqrt(kappa) / g * 0.02 - 1 / sqr(kappa)) + 1) * Cf * 0.65;
+  // The logarithm term is formed first, so that it is the one that stops a
+  // line where both terms would fail.
+  const F through_gap = log(c) * kappa * kOneOverPi;
+  const F Cgd = through_gap + ((sqrt(kappa) / g * 0.02 - 1 / sqr(kappa)) + 1) * Cf * 0.65;
   const F Cgda = log(c) * kOneOverPi + Cfa * 0.013 / g;
   // Mode totals.
   const F Ce = Cp + Cf + Cfp;

@@ -17,7 +17,8 @@ StripLine strip_line(F W, F H, F kappa) {
   StripLine s;
   s.k = 2 / (lk::exp(x) + 1 / lk::exp(x));
   s.kc = complement(s.k);
-  s.Zc = ((PI / lk::sqrt(kappa)) * elliptic_ratio(s.k)) * 30;
+  const F ratio = elliptic_ratio(s.k);
+  s.Zc = ((PI / lk::sqrt(kappa)) * ratio) * 30;
   return s;
 }
 

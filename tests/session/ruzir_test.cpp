@@ -84,6 +84,9 @@ TEST(RuzirSession, FatalErrorsLeaveTheReportFileUntouched) {
       {"S = 0", {"1", "0", "1", "10"}, "Division by zero"},
       {"S/H = 5: exp(20 S/H) beyond single precision", {"1", "5", "1", "10"}, "Overflow"},
       {"negative kappa", {"1", "1", "1", "-10"}, "Illegal function call"},
+      // A negative spacing makes coth(.785 S/H) negative, and kappa = 0 makes
+      // 1/kappa^2 divide by zero: the logarithm comes first in Cgd.
+      {"negative spacing and kappa = 0", {"1", "-.2", "1", "0"}, "Illegal function call"},
   };
   const std::string earlier = session::report({kTitle, " ", "an earlier run"});
   for (const Case& c : cases) {

@@ -35,6 +35,8 @@ TEST(StripLine, DegenerateGeometriesStop) {
   EXPECT_EQ(fatal_of([] { strip_line(0, 2, 2.2); }), "Division by zero");  // k = 1
   EXPECT_EQ(fatal_of([] { strip_line(2, 2, 0); }), "Division by zero");
   EXPECT_EQ(fatal_of([] { strip_line(2, 2, -1); }), "Illegal function call");
+  // The ratio is formed before sqrt(Kappa): k = 1 divides by zero first.
+  EXPECT_EQ(fatal_of([] { strip_line(0, 2, -1); }), "Division by zero");
   // pi W / (2 2H) above about 88: exp overflows.
   EXPECT_EQ(fatal_of([] { strip_line(240, 2, 2.2); }), "Overflow");
   const StripLine line = strip_line(2, 2, 2.2);
