@@ -203,6 +203,27 @@ TEST(LowNoiseDesign, OtherWeightsAskOnlyForTheWeights) {
   }
 }
 
+// With W1 = W2 = 0 every objective is 0: the noise walk stays at its start
+// and each gain-circle climb moves one step up from where the last one
+// ended. The first search climbs three times from angle 0 (its three noise
+// points) and reports the first climb's step; the rerun with other weights
+// starts at 3 steps and reports 4.
+TEST(LowNoiseDesign, OtherWeightsKeepTheGainCircleAngleOfTheLastSearch) {
+  const auto r = session::run("linekit3",
+                              session::keys(stable_device() + std::vector<std::string>{
+                                                "y", "2", "3", "0,0", "y", "0,0", "n", "n", "y"} +
+                                            kEnd));
+  EXPECT_EQ(r.exit_status, 0);
+  const std::vector<Report> rep = reports(r.printer);
+  ASSERT_EQ(rep.size(), 2u);
+  EXPECT_EQ(rep[1].gs, rep[0].gs);
+  const GainCircle g = gain_circle(r.printer, 3);
+  ASSERT_LT(g.center.real(), 0);  // the walk's radius is +R(n)
+  ASSERT_LT(g.r, 0.5);            // and its step 0.05
+  EXPECT_NEAR(std::abs(rep[0].gl - (g.center + g.r * std::polar(1.0, 0.05))), 0, 2e-6);
+  EXPECT_NEAR(std::abs(rep[1].gl - (g.center + g.r * std::polar(1.0, 0.20))), 0, 2e-6);
+}
+
 TEST(LowNoiseDesign, AnotherCircleAsksForNoiseCircleGainCircleAndWeights) {
   const auto r = session::run(
       "linekit3", session::keys(stable_device() +

@@ -105,6 +105,39 @@ TEST(SourceSearch, ResultStaysOnTheCircle) {
   EXPECT_NEAR(mismatch_exact(z(s.gamma_s), gamma_in_exact(d, z(gl))), 0.7, 2e-6);
 }
 
+// With W1 = W2 = 0 every objective is 0 and the climb moves one step up
+// from its start: the result is the point of the mismatch circle facing
+// Gs-opt = (S22 - conj(GL))/(Delta - S11 conj(GL)), turned by one step. The
+// loads cover Gs-opt on either side of the center.
+TEST(SourceSearch, StartsAtThePointFacingTheConjugatingSource) {
+  const Device d = test_device();
+  const struct {
+    float mx;
+    Cx gl;
+    bool opt_left_of_center;
+  } cases[] = {
+      {0.8f, {-0.05f, 0.33f}, true},
+      {0.5f, {0.1f, 0.2f}, true},  // radius about 0.7: step 0.025
+      {0.8f, {0, 0.4f}, false},
+      {0.5f, {0, 0.6f}, false},
+  };
+  for (const auto& c : cases) {
+    const C gl = z(c.gl);
+    const C gin = gamma_in_exact(d, gl);
+    const double mx = c.mx;
+    const double den = 1 - (1 - mx) * std::norm(gin);
+    const C center = mx * std::conj(gin) / den;
+    const double radius = std::sqrt(1 - mx) * (1 - std::norm(gin)) / den;
+    const double step = radius < 0.5 ? 0.05 : 0.025;
+    const C opt = (z(d.s22.z) - std::conj(gl)) / (z(d.Delta) - z(d.s11.z) * std::conj(gl));
+    EXPECT_EQ(opt.real() < center.real(), c.opt_left_of_center) << c.gl.re.value();
+    const C facing = (opt - center) / std::abs(opt - center);
+    const C expected = center + radius * facing * std::polar(1.0, step);
+    const SourceCandidate s = best_source(d, FirstStageKind::LowNoise, c.mx, c.gl, 0, 0);
+    EXPECT_NEAR(std::abs(z(s.gamma_s) - expected), 0, 1e-5) << c.gl.re.value();
+  }
+}
+
 // The angle of a point of the gain circle, for the walk's radius sign.
 double angle_on(const GainCircle& g, double rho, Cx p) {
   return std::atan2((p.im.value() - g.center.im.value()) / rho, (p.re.value() - g.center.re.value()) / rho);
