@@ -20,10 +20,23 @@ struct Stop {
   const char* message;
   std::vector<std::string> printer;  // the last printed lines (CR LF each)
   bool whole_printer = false;        // printer holds exactly these lines
+  // Where the printed lines come from a search: the last printed line
+  // begins with this text (checked when not empty).
+  std::string last_printed_begins = "";
+  // A text that must not be printed (checked when not empty).
+  std::string never_printed = "";
 };
 
 bool ends_with(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The last CR LF line of the printer bytes.
+std::string last_line(const std::string& printer) {
+  if (!ends_with(printer, "\r\n")) return "";
+  const std::string lines = printer.substr(0, printer.size() - 2);
+  const size_t end = lines.rfind("\r\n");
+  return end == std::string::npos ? lines : lines.substr(end + 2);
 }
 
 void expect_stops(const std::vector<Stop>& cases) {
@@ -41,6 +54,12 @@ void expect_stops(const std::vector<Stop>& cases) {
     } else {
       EXPECT_TRUE(ends_with(r.printer, printed))
           << r.printer.substr(r.printer.size() > 600 ? r.printer.size() - 600 : 0);
+    }
+    if (!c.last_printed_begins.empty()) {
+      EXPECT_EQ(last_line(r.printer).rfind(c.last_printed_begins, 0), 0u) << last_line(r.printer);
+    }
+    if (!c.never_printed.empty()) {
+      EXPECT_EQ(r.printer.find(c.never_printed), std::string::npos);
     }
   }
 }
@@ -146,7 +165,11 @@ TEST(Volume3Failures, GainAndNoiseCircles) {
 // Gamma-in conjugate circle is centered at 0, and gain circle 1 (gp =
 // gpmax = 1) has radius 0. A Gamma-m of magnitude 0 (angle 1, so the run
 // goes on) makes noise circle 0 concentric with them; Gamma-m = 1 puts
-// Gamma-s of the first cell on the unit circle (M1 = 0).
+// Gamma-s of the first cell on the unit circle (M1 = 0). And a Gamma-m of
+// .97188592 lies 4.8E-07 inside the nearest point .9718864 of the first
+// Gamma-in conjugate circle of S11 = .5, S12*S21 = .435, S22 = .1 (gains
+// .937 - (n - 1)*.117): in single precision its M1 is 1.0000012, more than
+// rounding can excuse.
 TEST(Volume3Failures, BestVswrTable) {
   const auto table = [](const char* gamma_m) {
     return device_data("0", ".5", "1", "0", gamma_m, "0", ".4") + std::vector<std::string>{"n", ".1"};
@@ -161,6 +184,11 @@ TEST(Volume3Failures, BestVswrTable) {
        tail("For F=Fm+ 2.5 dB    Xf= 0    Yf= 0    Rf= .740716     m= 5 ")},
       {"M1 = 0", table("1,0"), kDecrement + ".1", "Division by zero",
        tail("For F=Fm+ 2.5 dB    Xf= .1705757    Yf= 0    Rf= .8294243     m= 5 ")},
+      {"M1 above 1",
+       device_data(".5", ".3", "1.45", ".1", ".97188592,0", "0", ".4") +
+           std::vector<std::string>{"y", ".937", ".117"},
+       kDecrement + ".117", "Illegal function call",
+       tail("For F=Fm+ 2.5 dB    Xf= .1697097    Yf= 0    Rf= .8302072     m= 5 ")},
   });
 }
 
@@ -181,6 +209,58 @@ TEST(Volume3Failures, LowNoiseSearch) {
        "Select weights for M1 and M2 (W1,W2). 1,1", "Division by zero", report_end},
       {"M1 = 0 in a report", first_search + std::vector<std::string>{"n", "n", "n", "1,0", "1", "1,1"},
        "Select weights for M1 and M2 (W1,W2). 1,1", "Division by zero", report_end},
+  });
+}
+
+// The conjugate design of two devices with K just above 1 (real S11, S22,
+// S12 and S21 = .119999..., gains from half gpmax in steps of a tenth):
+// with S11 = .7, S12 = .25, S22 = .9, B2^2 - 4|C2|^2 comes out as
+// -1.2E-07 in single precision; with S11 = .4, S12 = .5, S22 = .9 it is 0,
+// and Gamma-L = 1.0000001 gives YL a negative real part for the output
+// stub. The printed record holds the heading of the design, and nothing of
+// the output stub.
+TEST(Volume3Failures, ConjugateDesign) {
+  const std::vector<std::string> table_end = {
+      "******************************************************************************", " ", " ",
+      "DESIGN WITH CONJUGATE IMPEDANCE MATCHING"};
+  const std::string heading = "SINGLE STAGE DESIGN WITH CONJUGATE IMPEDANCE MATCHING.";
+  expect_stops({
+      {"B2^2 < 4|C2|^2",
+       device_data(".7", ".25", ".119999744", ".9", ".5,0", "0", ".4") +
+           std::vector<std::string>{"y", "16.6", "1.66"},
+       heading, "Illegal function call", table_end},
+      {"Gamma-L outside the unit circle",
+       device_data(".4", ".5", ".119999796", ".9", ".5,0", "0", ".4") +
+           std::vector<std::string>{"y", "8.32", ".832"},
+       heading, "Illegal function call", {}, false, "",
+       "Output stub position in wavelengths L2="},
+  });
+}
+
+// The second stage and the interstage network.
+//
+// S11 = 2, S12*S21 = .75, S22 = .5: Delta = .25 = S22/S11, so every gain
+// circle is centered at 0 (XC = YC = 0); K = -2.125, and the gains -.25 to
+// -.05 keep the circles inside the chart. Behind a low-noise first stage
+// (noise circle 0), the second stage's start angle on gain circle 1 divides
+// by zero.
+//
+// S11 = S22 = .5, S12*S21 = 3 (K = 1.34375, |Delta| = 2.75): on gain circle
+// 2 (gp = -.2) every Gamma-L has |Gamma-in| above 1.29, so behind the
+// conjugate first stage the second stage's input conductance Gi is negative
+// and the mid-section's Yc takes the root of Gi*(Go + Bo^2/Go) < 0, before
+// anything of the network is printed.
+TEST(Volume3Failures, SecondStageAndInterstage) {
+  expect_stops({
+      {"XC(n) = 0",
+       device_data("2", ".75", "1", ".5", ".1,0", "0", ".4") +
+           std::vector<std::string>{"y", "-.25", "-.05", "y", "0", "1", "1,1", "n", "n", "y", "y", "1", "1,1"},
+       "figure (W1,W2). 1,1", "Division by zero", {" ", "SECOND STAGE DESIGN DATA ", ""}},
+      {"a negative radicand for Yc",
+       device_data(".5", "1.5", "2", ".5", ".5,0", "0", ".4") +
+           std::vector<std::string>{"n", "-1.2", "n", "y", "2", "1,1", "n", "n", "y"},
+       "Do you want to use the latest values of Gamma-s and Gamma-L (y or n)? y", "Illegal function call",
+       {}, false, "Output stub length in wavelengths D4="},
   });
 }
 
