@@ -249,18 +249,25 @@ TEST(Volume3Failures, ConjugateDesign) {
 // 2 (gp = -.2) every Gamma-L has |Gamma-in| above 1.29, so behind the
 // conjugate first stage the second stage's input conductance Gi is negative
 // and the mid-section's Yc takes the root of Gi*(Go + Bo^2/Go) < 0, before
-// anything of the network is printed.
+// anything of the network is printed. Behind a low-noise first stage on
+// that circle (Gp1 = -.8) a second stage on gain circle 1 (Gp2 = 4) gets its
+// network, but the two-stage gain GP = -3.2 has no logarithm for its dB
+// value.
 TEST(Volume3Failures, SecondStageAndInterstage) {
+  const auto rising = device_data(".5", "1.5", "2", ".5", ".5,0", "0", ".4");
+  const std::string latest = "Do you want to use the latest values of Gamma-s and Gamma-L (y or n)? y";
   expect_stops({
       {"XC(n) = 0",
        device_data("2", ".75", "1", ".5", ".1,0", "0", ".4") +
            std::vector<std::string>{"y", "-.25", "-.05", "y", "0", "1", "1,1", "n", "n", "y", "y", "1", "1,1"},
        "figure (W1,W2). 1,1", "Division by zero", {" ", "SECOND STAGE DESIGN DATA ", ""}},
       {"a negative radicand for Yc",
-       device_data(".5", "1.5", "2", ".5", ".5,0", "0", ".4") +
-           std::vector<std::string>{"n", "-1.2", "n", "y", "2", "1,1", "n", "n", "y"},
-       "Do you want to use the latest values of Gamma-s and Gamma-L (y or n)? y", "Illegal function call",
-       {}, false, "Output stub length in wavelengths D4="},
+       rising + std::vector<std::string>{"n", "-1.2", "n", "y", "2", "1,1", "n", "n", "y"}, latest,
+       "Illegal function call", {}, false, "Output stub length in wavelengths D4="},
+      {"GP < 0",
+       rising + std::vector<std::string>{"n", "-1.2", "y", "1", "2", "1,1", "n", "n", "y", "y", "1", "1,1", "n",
+                                         "n", "y"},
+       latest, "Illegal function call", {" ", "TWO STAGE AMPLIFIER PERFORMANCE", " "}},
   });
 }
 
