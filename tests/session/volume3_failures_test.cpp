@@ -84,7 +84,7 @@ const std::string kTableHeading[] = {
     " ",
 };
 
-// Device data: |S12| or |S21| of 0 (the stability factor), |Delta| = |S11|
+// Device data: |S21| of 0 (the stability factor), |Delta| = |S11|
 // (the source stability circle), and a noise conductance without a noise
 // resistance when Gamma-m is +1 (the conversion to RN).
 TEST(Volume3Failures, DeviceData) {
