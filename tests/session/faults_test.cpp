@@ -8,7 +8,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <fstream>
 
 #include "runner.h"
 
@@ -23,15 +22,7 @@ bool ends_with(const std::string& s, const std::string& tail) {
 const std::vector<std::string> kRudeWithHardCopy = {"A", "1", "0", "1", "10,10", "n", "y", "x"};
 
 TEST(Faults, PrinterFaultsDuringAHardCopy) {
-  struct Case {
-    const char* printer;
-    const char* message;
-  } cases[] = {
-      {"/nonexistent-dir/printer", "Device Fault"},
-      {"/dev/full", "Out of Paper"},
-      {"|exit 3", "Device Fault"},
-  };
-  for (const Case& c : cases) {
+  for (const session::PrinterFault& c : session::kPrinterFaults) {
     session::Options o;
     o.env["LINEKIT_PRINTER"] = c.printer;
     const auto r = session::run("linekit1", session::keys(kRudeWithHardCopy), o);
@@ -150,23 +141,14 @@ TEST(Faults, EndOfInputInTheMiddleOfVolume2And3) {
 }
 
 TEST(Faults, MissingLauncherIsFileNotFound) {
-  char tmpl[] = "/tmp/linekit-bin-XXXXXX";
-  const std::string dir = ::mkdtemp(tmpl);
   for (const std::string p : {"linekit1", "linekit2", "linekit3", "linekit4"}) {
-    {
-      std::ifstream in(session::bin_dir() + "/" + p, std::ios::binary);
-      std::ofstream out(dir + "/" + p, std::ios::binary);
-      out << in.rdbuf();
-    }
-    ::chmod((dir + "/" + p).c_str(), 0755);
+    session::LoneProgram lone(p);
     session::Options o;
-    o.bin_dir = dir;
+    o.bin_dir = lone.dir();
     const auto r = session::run(p, session::keys({"R"}), o);
     EXPECT_EQ(r.exit_status, 1) << p;
     EXPECT_TRUE(ends_with(r.screen, "R\n\nFile not found in " + p + "\n")) << r.screen;
-    ::unlink((dir + "/" + p).c_str());
   }
-  ::rmdir(dir.c_str());
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 // answer path of the volume prompt.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <fstream>
 
 #include "runner.h"
 
@@ -107,24 +104,14 @@ TEST(Launcher, EachVolumeAnswerStartsItsProgram) {
 }
 
 TEST(Launcher, MissingVolumeProgramIsFileNotFound) {
-  char tmpl[] = "/tmp/linekit-bin-XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const std::string dir = tmpl;
-  {
-    std::ifstream in(session::bin_dir() + "/linekit", std::ios::binary);
-    std::ofstream out(dir + "/linekit", std::ios::binary);
-    out << in.rdbuf();
-  }
-  ::chmod((dir + "/linekit").c_str(), 0755);
+  session::LoneProgram lone("linekit");
   session::Options o;
-  o.bin_dir = dir;
+  o.bin_dir = lone.dir();
   const auto r = session::run("linekit", session::keys({"", "", "V2"}), o);
   EXPECT_EQ(r.exit_status, 1);
   const std::string tail = "ENTER X TO END THE PROGRAM.V2\n\nFile not found in linekit\n";
   ASSERT_GE(r.screen.size(), tail.size());
   EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
-  ::unlink((dir + "/linekit").c_str());
-  ::rmdir(dir.c_str());
 }
 
 TEST(Launcher, EndOfInputAtAPromptIsInputPastEnd) {

@@ -92,6 +92,17 @@ int wait_for_exit(pid_t pid, std::chrono::steady_clock::time_point deadline, boo
 }  // namespace
 
 std::string source_dir() { return LINEKIT_SOURCE_DIR; }
+
+LoneProgram::LoneProgram(const std::string& name) {
+  char tmpl[] = "/tmp/linekit-bin-XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir_ = tmpl;
+  path_ = dir_ + "/" + name;
+  spit(path_, slurp(bin_dir() + "/" + name));
+  ::chmod(path_.c_str(), 0755);
+}
+
+LoneProgram::~LoneProgram() { remove_tree(dir_); }
 std::string bin_dir() { return LINEKIT_BIN_DIR; }
 
 std::string Result::file(const std::string& name) const {

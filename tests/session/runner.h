@@ -71,6 +71,32 @@ std::string report(const std::vector<std::string>& lines);
 // Printer bytes: each line ended by CR LF.
 std::string printed(const std::vector<std::string>& lines);
 
+// A copy of one program of the suite alone in a directory of its own (so
+// that the programs it starts, or the manual beside it, are missing). The
+// directory goes with the object.
+class LoneProgram {
+ public:
+  explicit LoneProgram(const std::string& name);
+  ~LoneProgram();
+  LoneProgram(const LoneProgram&) = delete;
+  LoneProgram& operator=(const LoneProgram&) = delete;
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_, path_;
+};
+
+// Printers that are not ready, with the fatal error each one gives.
+struct PrinterFault {
+  const char* printer;  // the value of LINEKIT_PRINTER
+  const char* message;
+};
+inline constexpr PrinterFault kPrinterFaults[] = {
+    {"/nonexistent-dir/printer", "Device Fault"},
+    {"/dev/full", "Out of Paper"},
+    {"|exit 3", "Device Fault"},
+};
+
 // The directory of the source tree (for the shipped manual.doc).
 std::string source_dir();
 std::string bin_dir();

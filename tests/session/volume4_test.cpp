@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 
 #include "runner.h"
 
@@ -29,26 +28,6 @@ session::Options with_manual(const std::string& bytes) {
   o.files["manual.doc"] = bytes;
   return o;
 }
-
-// A copy of one program alone in a directory of its own.
-struct LoneProgram {
-  std::string dir;
-  explicit LoneProgram(const std::string& name) {
-    char tmpl[] = "/tmp/linekit-bin-XXXXXX";
-    dir = ::mkdtemp(tmpl);
-    std::ifstream in(session::bin_dir() + "/" + name, std::ios::binary);
-    std::ofstream out(dir + "/" + name, std::ios::binary);
-    out << in.rdbuf();
-    out.close();
-    ::chmod((dir + "/" + name).c_str(), 0755);
-    path = dir + "/" + name;
-  }
-  ~LoneProgram() {
-    ::unlink(path.c_str());
-    ::rmdir(dir.c_str());
-  }
-  std::string path;
-};
 
 TEST(Volume4, PrintsWholeLinesWithCommasBlanksLongAndEmptyLines) {
   const std::string hundred(100, 'm');
@@ -90,9 +69,9 @@ TEST(Volume4, EmptyManualIsInputPastEnd) {
 }
 
 TEST(Volume4, MissingManualIsFileNotFound) {
-  LoneProgram lone("linekit4");
+  session::LoneProgram lone("linekit4");
   session::Options o;
-  o.bin_dir = lone.dir;
+  o.bin_dir = lone.dir();
   const auto r = session::run("linekit4", session::keys({"w"}), o);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nFile not found in linekit4\n");
@@ -117,15 +96,7 @@ TEST(Volume4, PrinterCommandReceivesTheManual) {
 }
 
 TEST(Volume4, PrinterFaults) {
-  struct Case {
-    const char* printer;
-    const char* message;
-  } cases[] = {
-      {"/nonexistent-dir/printer", "Device Fault"},
-      {"/dev/full", "Out of Paper"},
-      {"|exit 3", "Device Fault"},
-  };
-  for (const Case& c : cases) {
+  for (const session::PrinterFault& c : session::kPrinterFaults) {
     auto o = with_manual("one\r\n\x1a");
     o.env["LINEKIT_PRINTER"] = c.printer;
     const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
