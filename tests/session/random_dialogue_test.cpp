@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <regex>
 #include <set>
@@ -38,6 +39,9 @@ class Dialogue {
         out = {"", "", one_of({"V1", "V2", "V3", "V4", "v1", "v2", "v3", "v4"})};
       } else {
         out.push_back(menu_letter(program));
+        // Half of VARIDIZI's dialogues start with a plausible transistor, so
+        // that they reach the circles, the table and the searches.
+        if (program == "linekit3" && pick(2) == 0) plausible_device(out);
       }
     }
     const int n = 10 + pick(140);
@@ -61,6 +65,31 @@ class Dialogue {
     else letter = std::string(1, static_cast<char>('A' + pick(12)));
     if (pick(2) == 0) letter[0] = static_cast<char>(std::tolower(letter[0]));
     return letter;
+  }
+
+  std::string real(double lo, double hi) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng_));
+    return buf;
+  }
+
+  // Two pauses, four scattering parameters (magnitude below 1, any angle),
+  // Fm, Gamma-m, GI and RN; then small whole numbers and yes/no answers are
+  // likely, as the design's questions ask for them.
+  void plausible_device(std::vector<std::string>& out) {
+    out.push_back("");
+    out.push_back("");
+    for (int i = 0; i < 4; ++i) {
+      const bool transfer = i == 2;
+      out.push_back(real(transfer ? 1 : 0.05, transfer ? 6 : 0.95) + "," + real(-180, 180));
+    }
+    out.push_back(real(0.5, 3));
+    out.push_back(real(0.05, 0.8) + "," + real(-180, 180));
+    out.push_back(real(0, 0.1));
+    out.push_back(real(0, 1));
+    for (int i = 0; i < 40; ++i) {
+      out.push_back(pick(2) == 0 ? std::to_string(pick(6)) : one_of({"y", "n", "", "y", "n"}));
+    }
   }
 
   std::string number() {
@@ -208,7 +237,8 @@ TEST(RandomDialogueReplay, Replay) {
   const auto r = session::run(program, session::keys(lines));
   std::string script;
   for (const auto& l : lines) script += l + "\n";
-  EXPECT_EQ(check(r), "") << "keyboard:\n" << script << "\nscreen:\n" << r.screen;
+  std::cout << "keyboard:\n" << script << "\nscreen:\n" << r.screen << "\nprinter:\n" << r.printer;
+  EXPECT_EQ(check(r), "");
 }
 
 }  // namespace
