@@ -29,6 +29,32 @@ std::string screen_rows(const std::vector<std::string>& rows) {
   return s;
 }
 
+// Fm = 2.5, Gamma-m = .5 /130, GI = 0 and RN = .4, shared by two of the
+// devices, give the same noise circles and the same first heading of the
+// best-VSWR table, whatever the scattering parameters.
+const std::vector<std::string> kNoiseCirclesAndFirstHeading = {
+      "CONSTANT NOISE FIGURE CIRCLES IN Gamma-s PLANE",
+      "For F=Fm+ 0 dB    Xf=-.3213931    Yf= .3830228    Rf= 0     m= 0 ",
+      "For F=Fm+ .5 dB    Xf=-.2880511    Yf= .3432873    Rf= .2837201     m= 1 ",
+      "For F=Fm+ 1 dB    Xf=-.2579954    Yf= .3074681    Rf= .3970794     m= 2 ",
+      "For F=Fm+ 1.5 dB    Xf=-.2309907    Yf= .275285    Rf= .4803565     m= 3 ",
+      "For F=Fm+ 2 dB    Xf=-.2066795    Yf= .2463119    Rf= .5473058     m= 4 ",
+      "For F=Fm+ 2.5 dB    Xf=-.1849059    Yf= .2203631    Rf= .6029861     m= 5 ",
+      " ",
+      "  TABLE OF BEST VSWR1 VALUES AND CORRESPONDING VSWR2 VALUES",
+      "************************************************************",
+      " ",
+      "   F=Fm+ 0 dB =  2.5   (Or less if VSWR1=1)      m= 0 ",
+      " ",
+};
+
+// The lines of several parts, one after the other.
+std::vector<std::string> joined_lines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 const std::string kConjugateScreen =
     "\fA SINGLE STAGE DESIGN WITH CONJUGATE IMPEDANCE MATCHING IS                      \n"
     "BEING CARRIED OUT. PLEASE WAIT.\n\n\n"
@@ -42,7 +68,7 @@ TEST(VaridiziRecord, AbsolutelyStableDeviceWithConjugateDesign) {
                                            "0.5,130", "0", "0.4", "n", "1", "n", "n", "", "x"});
   const auto r = session::run("linekit3", session::keys(keys));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.printer, session::printed({
+  EXPECT_EQ(r.printer, session::printed(joined_lines({{
       "MICROWAVE AMPLIFIER DESIGN DATA",
       "",
       "S11= .72 <-116          S12= .03 < 57 ",
@@ -81,19 +107,7 @@ TEST(VaridiziRecord, AbsolutelyStableDeviceWithConjugateDesign) {
       "For gp= 3     Xc=-.4543734      Yc= .6889073      R= .1223388 ",
       "For gp= 2     Xc=-.4482969      Yc= .6796942      R= .1383977 ",
       "",
-      "CONSTANT NOISE FIGURE CIRCLES IN Gamma-s PLANE",
-      "For F=Fm+ 0 dB    Xf=-.3213931    Yf= .3830228    Rf= 0     m= 0 ",
-      "For F=Fm+ .5 dB    Xf=-.2880511    Yf= .3432873    Rf= .2837201     m= 1 ",
-      "For F=Fm+ 1 dB    Xf=-.2579954    Yf= .3074681    Rf= .3970794     m= 2 ",
-      "For F=Fm+ 1.5 dB    Xf=-.2309907    Yf= .275285    Rf= .4803565     m= 3 ",
-      "For F=Fm+ 2 dB    Xf=-.2066795    Yf= .2463119    Rf= .5473058     m= 4 ",
-      "For F=Fm+ 2.5 dB    Xf=-.1849059    Yf= .2203631    Rf= .6029861     m= 5 ",
-      " ",
-      "  TABLE OF BEST VSWR1 VALUES AND CORRESPONDING VSWR2 VALUES",
-      "************************************************************",
-      " ",
-      "   F=Fm+ 0 dB =  2.5   (Or less if VSWR1=1)      m= 0 ",
-      " ",
+  }, kNoiseCirclesAndFirstHeading, {
       "Gp= 40.56               VSWR1= 3.132186     Gamma-s=-.3213931 +j .3830228 ",
       "F= 2.5              VSWR2= 1.16985      Gamma-L= .4459018 +j .6227919 ",
       "Gp= 33.8               VSWR1= 2.566812     Gamma-s=-.3213931 +j .3830228 ",
@@ -189,7 +203,7 @@ TEST(VaridiziRecord, AbsolutelyStableDeviceWithConjugateDesign) {
       "Output stub position in wavelengths L2= .2052445 ",
       "Output stub length in wavelengths D2= .1699945 ",
 
-  }));
+  }})));
   EXPECT_TRUE(has(r.screen, "K>1,Transistor is absolutely stable. Gpmax= 46.88333       gpmax= 6.935404 \n"
                             "Integer value of gp= 6 \n\n\n"));
   EXPECT_TRUE(has(r.screen, kConjugateScreen + screen_rows({
@@ -276,7 +290,7 @@ TEST(VaridiziRecord, NotAbsolutelyStableDeviceRisingGains) {
                                          ".5,130", "0", ".4", "y", "7", "9", "2", "Y", "n", "",
                                          "x"})));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.printer, session::printed({
+  EXPECT_EQ(r.printer, session::printed(joined_lines({{
       "MICROWAVE AMPLIFIER DESIGN DATA",
       "",
       "S11= .95 <-99.99999          S12= .1 < 20 ",
@@ -317,19 +331,7 @@ TEST(VaridiziRecord, NotAbsolutelyStableDeviceRisingGains) {
       "For gp= 15     Xc=-3.608732E-02      Yc= .2046533      R= .7708465 ",
       "For gp= 17     Xc=-3.038922E-02      Yc= .1723392      R= .8077969 ",
       "",
-      "CONSTANT NOISE FIGURE CIRCLES IN Gamma-s PLANE",
-      "For F=Fm+ 0 dB    Xf=-.3213931    Yf= .3830228    Rf= 0     m= 0 ",
-      "For F=Fm+ .5 dB    Xf=-.2880511    Yf= .3432873    Rf= .2837201     m= 1 ",
-      "For F=Fm+ 1 dB    Xf=-.2579954    Yf= .3074681    Rf= .3970794     m= 2 ",
-      "For F=Fm+ 1.5 dB    Xf=-.2309907    Yf= .275285    Rf= .4803565     m= 3 ",
-      "For F=Fm+ 2 dB    Xf=-.2066795    Yf= .2463119    Rf= .5473058     m= 4 ",
-      "For F=Fm+ 2.5 dB    Xf=-.1849059    Yf= .2203631    Rf= .6029861     m= 5 ",
-      " ",
-      "  TABLE OF BEST VSWR1 VALUES AND CORRESPONDING VSWR2 VALUES",
-      "************************************************************",
-      " ",
-      "   F=Fm+ 0 dB =  2.5   (Or less if VSWR1=1)      m= 0 ",
-      " ",
+  }, kNoiseCirclesAndFirstHeading, {
       "Gp= 20.25               VSWR1= 1.729847     Gamma-s=-.3213931 +j .3830228 ",
       "F= 2.5              VSWR2= 1.13711      Gamma-L= 4.944887E-02 +j .8881449 ",
       "Gp= 24.75               VSWR1= 3.716742     Gamma-s=-.3213931 +j .3830228 ",
@@ -440,7 +442,7 @@ TEST(VaridiziRecord, NotAbsolutelyStableDeviceRisingGains) {
       "Output stub position in wavelengths L2= .2052854 ",
       "Output stub length in wavelengths D2= .1172062 ",
 
-  }));
+  }})));
   EXPECT_TRUE(has(r.screen,
                   "The load stability circle lies inside the Smith Chart.\n"
                   "Source stability circle lies inside Smith chart.\n"
