@@ -200,7 +200,6 @@ std::string ask_text(std::string_view prompt, Form form) {
 }
 
 std::string read_line() {
-  flush_screen();
   check_break();
   return keyboard_read_line();
 }

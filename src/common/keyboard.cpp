@@ -26,7 +26,6 @@ bool read_byte(char& c) {
     if (n == 1) return true;
     if (n == 0) return false;
     if (errno == EINTR) {
-      if (break_pending()) keyboard_restore();
       check_break();
       continue;
     }
@@ -136,6 +135,8 @@ Key read_key(char& ch) {
 // destination lays out any text: a row is ended after its 80th column, so
 // position i of the line stands at row (start + i) / 80, column
 // (start + i) % 80 below the prompt's row.
+// A fatal error while editing leaves the terminal to the program's fatal
+// ending, which restores its mode.
 class Editor {
  public:
   explicit Editor(int start) : start_(start) {}
@@ -147,11 +148,9 @@ class Editor {
       switch (k) {
         case Key::EndOfInput:
           end_at_line_end();
-          keyboard_restore();
           fatal(msg::input_past_end);
         case Key::Interrupt:
           end_at_line_end();
-          keyboard_restore();
           fatal(msg::break_key);
         case Key::Enter:
           end_at_line_end();
@@ -183,7 +182,6 @@ class Editor {
           break;
         case Key::Delete:
           if (line_.empty() && static_cast<unsigned char>(ch) == 4) {
-            keyboard_restore();
             fatal(msg::input_past_end);
           }
           if (cur_ < line_.size()) {
