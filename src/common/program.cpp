@@ -20,6 +20,16 @@ namespace {
 // Thrown by end_program to unwind to run_program.
 struct NormalEnd {};
 
+// Before the program ends or gives way to another: the report file closed
+// with its end mark, the printer closed (a failing printer command is then
+// "Device Fault"), the screen written out, the terminal as it was.
+void close_everything() {
+  close_report();
+  close_printer();
+  flush_screen();
+  restore_terminal();
+}
+
 void close_everything_quietly() {
   try {
     close_report();
@@ -107,10 +117,7 @@ std::string find_data_file(std::string_view name) {
 void start_program(std::string_view name) {
   const std::string path = program_directory() + "/" + std::string(name);
   if (::access(path.c_str(), X_OK) != 0) fatal(msg::file_not_found);
-  close_report();
-  close_printer();
-  flush_screen();
-  restore_terminal();
+  close_everything();
   char* args[] = {const_cast<char*>(path.c_str()), nullptr};
   ::execv(path.c_str(), args);
   fatal(msg::file_not_found);
@@ -130,10 +137,7 @@ int run_program(std::string_view name, int argc, char** argv, void (*body)()) {
       body();
     } catch (const NormalEnd&) {
     }
-    close_report();
-    close_printer();
-    flush_screen();
-    restore_terminal();
+    close_everything();
     return 0;
   } catch (const FatalError& e) {
     close_everything_quietly();
