@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,6 +128,20 @@ TEST(Manual, FormatIsWhatVolume4PrintsUnbroken) {
                                         << int(static_cast<unsigned char>(c)) << ")";
     }
   }
+}
+
+TEST(Manual, EveryModuleHasAWorkedExample) {
+  std::set<std::string> named;
+  for (const Example& e : examples()) {
+    EXPECT_FALSE(e.answers.empty()) << e.name;
+    EXPECT_FALSE(e.screen.empty() && e.paper.empty()) << e.name << " shows no result";
+    named.insert(e.name);
+  }
+  for (const char* module :
+       {"A (RUDE)", "B (DODUR)", "C (RUZIR)", "D (ZODO)", "E (DOZOD)", "F (VEZ)", "G (ZERAZA)",
+        "H (DAZIVI)", "I (ZORIZAD)", "J (ROVAVEV)", "K (DIZIZ)", "L (RAVUDAD)", "M (VUZUVAVA)",
+        "N (VAVEZIV)", "O (DEDUVOZ)", "P (VARIDIZI)"})
+    EXPECT_EQ(named.count(module), 1u) << module;
 }
 
 TEST(Manual, WorkedExamplesPrintWhatTheManualSays) {
