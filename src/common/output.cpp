@@ -79,14 +79,30 @@ void put_text(Dest d, std::string_view s) {
   if (start < s.size()) emit(d, s.substr(start));
 }
 
-void print(Dest d, const Row& items) {
-  check_break();
+namespace {
+
+// The texts of a statement's numbers, each with the blank that follows it:
+// made once per statement, whatever the number of its destinations.
+std::vector<std::string> number_texts(const Item* begin, const Item* end) {
+  std::vector<std::string> texts;
+  for (const Item* item = begin; item != end; ++item) {
+    if (item->kind() != Item::Kind::Number) continue;
+    texts.push_back(number_text(item->number()));
+    texts.back() += ' ';
+  }
+  return texts;
+}
+
+// One statement to one destination, its numbers' texts made beforehand.
+void print_statement(Dest d, const Item* begin, const Item* end,
+                     const std::vector<std::string>& numbers) {
   DestState& st = state(d);
   bool open_end = false;
-  for (const Item& item : items) {
-    if (item.kind() == Item::Kind::Separator) {
+  size_t next_number = 0;
+  for (const Item* item = begin; item != end; ++item) {
+    if (item->kind() == Item::Kind::Separator) {
       open_end = true;
-      if (item.sep() == Sep::Comma) {
+      if (item->sep() == Sep::Comma) {
         const int c = st.column;
         const int z = c + (kZone - c % kZone);
         if (st.width > 0 && z + kZone > st.width) {
@@ -98,8 +114,8 @@ void print(Dest d, const Row& items) {
       continue;
     }
     open_end = false;
-    const std::string text =
-        item.kind() == Item::Kind::Number ? number_text(item.number()) + " " : item.text();
+    const std::string& text =
+        item->kind() == Item::Kind::Number ? numbers[next_number++] : item->text();
     if (st.width > 0 && st.column != 0 &&
         static_cast<int>(text.size()) > st.width - st.column) {
       put_line_end(d);
@@ -109,11 +125,28 @@ void print(Dest d, const Row& items) {
   if (!open_end) put_line_end(d);
 }
 
-void print(Dest d, std::initializer_list<Item> items) { print(d, Row(items)); }
+}  // namespace
+
+void print(Dest d, const Row& items) {
+  check_break();
+  const Item* begin = items.data();
+  const Item* end = begin + items.size();
+  print_statement(d, begin, end, number_texts(begin, end));
+}
+
+void print(Dest d, std::initializer_list<Item> items) {
+  check_break();
+  print_statement(d, items.begin(), items.end(), number_texts(items.begin(), items.end()));
+}
 
 void print(Dest first, Dest second, const Row& items) {
-  print(first, items);
-  print(second, items);
+  check_break();
+  const Item* begin = items.data();
+  const Item* end = begin + items.size();
+  const std::vector<std::string> numbers = number_texts(begin, end);
+  print_statement(first, begin, end, numbers);
+  check_break();
+  print_statement(second, begin, end, numbers);
 }
 
 void clear_screen() {
