@@ -80,16 +80,20 @@ void seven_digits(uint32_t m, int e, uint64_t& seven, int& exp10) {
 }  // namespace
 
 std::string number_text(float value) {
-  char buf[24];
-  char* out = buf;
+  char buf[kNumberTextSize];
+  return std::string(buf, number_text(value, buf));
+}
+
+size_t number_text(float value, char* const text) {
+  char* out = text;
   *out++ = std::signbit(value) && value != 0.0f ? '-' : ' ';
   if (value == 0.0f || std::isnan(value)) {
     *out++ = '0';
-    return std::string(buf, out);
+    return 2;
   }
   if (std::isinf(value)) {
     std::memcpy(out, "INF", 3);
-    return std::string(buf, out + 3);
+    return 4;
   }
 
   uint32_t bits;
@@ -154,7 +158,7 @@ std::string number_text(float value) {
     *out++ = static_cast<char>('0' + a / 10);
     *out++ = static_cast<char>('0' + a % 10);
   }
-  return std::string(buf, out);
+  return static_cast<size_t>(out - text);
 }
 
 }  // namespace lk
