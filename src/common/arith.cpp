@@ -4,19 +4,6 @@
 
 namespace lk {
 
-F checked(float result) {
-  if (std::isinf(result) || std::isnan(result)) fatal(msg::overflow);
-  return F::raw(result);
-}
-
-F operator+(F a, F b) { return checked(a.v_ + b.v_); }
-F operator-(F a, F b) { return checked(a.v_ - b.v_); }
-F operator*(F a, F b) { return checked(a.v_ * b.v_); }
-F operator/(F a, F b) {
-  if (b.v_ == 0.0f) fatal(msg::division_by_zero);
-  return checked(a.v_ / b.v_);
-}
-
 F sqrt(F x) {
   if (x.value() < 0.0f) fatal(msg::illegal_function_call);
   return F::raw(std::sqrt(x.value()));
@@ -32,7 +19,6 @@ F sin(F x) { return checked(std::sin(x.value())); }
 F cos(F x) { return checked(std::cos(x.value())); }
 F tan(F x) { return checked(std::tan(x.value())); }
 F atan(F x) { return F::raw(std::atan(x.value())); }
-F abs(F x) { return F::raw(std::fabs(x.value())); }
 
 F pow(F x, F y) {
   const float b = x.value();
@@ -42,9 +28,7 @@ F pow(F x, F y) {
   return checked(std::pow(b, e));
 }
 
-F sqr(F x) { return x * x; }
 F int_part(F x) { return F::raw(std::floor(x.value())); }
 F fix(F x) { return F::raw(std::trunc(x.value())); }
-int sgn(F x) { return x.value() > 0.0f ? 1 : (x.value() < 0.0f ? -1 : 0); }
 
 }  // namespace lk

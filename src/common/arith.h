@@ -7,7 +7,14 @@
 
 #include <cmath>
 
+#include "common/fatal.h"
+
 namespace lk {
+
+class F;
+// A float result checked against the single-precision range: infinity or NaN
+// is an overflow.
+inline F checked(float result);
 
 class F {
  public:
@@ -21,10 +28,15 @@ class F {
   }
   constexpr float value() const { return v_; }
 
-  friend F operator+(F a, F b);
-  friend F operator-(F a, F b);
-  friend F operator*(F a, F b);
-  friend F operator/(F a, F b);
+  // Defined here so that each operation compiles to the float operation and
+  // its range check; only a failure leaves the line for the fatal error.
+  friend F operator+(F a, F b) { return checked(a.v_ + b.v_); }
+  friend F operator-(F a, F b) { return checked(a.v_ - b.v_); }
+  friend F operator*(F a, F b) { return checked(a.v_ * b.v_); }
+  friend F operator/(F a, F b) {
+    if (__builtin_expect(b.v_ == 0.0f, 0)) fatal(msg::division_by_zero);
+    return checked(a.v_ / b.v_);
+  }
   friend constexpr F operator-(F a) { return raw(-a.v_); }
   friend constexpr F operator+(F a) { return a; }
   F& operator+=(F b) { return *this = *this + b; }
@@ -54,14 +66,16 @@ F sin(F x);
 F cos(F x);
 F tan(F x);
 F atan(F x);
-F abs(F x);
+inline F abs(F x) { return F::raw(std::fabs(x.value())); }
 F pow(F x, F y);  // x < 0 with y not whole: Illegal function call; 0 ^ negative: Division by zero
-F sqr(F x);       // x * x, checked
+inline F sqr(F x) { return x * x; }  // checked like every product
 F int_part(F x);  // the largest whole number <= x (floor)
 F fix(F x);       // x with its fraction cut off (towards zero)
-int sgn(F x);
+inline int sgn(F x) { return x.value() > 0.0f ? 1 : (x.value() < 0.0f ? -1 : 0); }
 
-// A float result checked against the single-precision range.
-F checked(float result);
+inline F checked(float result) {
+  if (__builtin_expect(!std::isfinite(result), 0)) fatal(msg::overflow);
+  return F::raw(result);
+}
 
 }  // namespace lk

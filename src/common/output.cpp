@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/fatal.h"
@@ -37,6 +39,23 @@ void emit(Dest d, std::string_view bytes) {
   if (st.sink != nullptr) st.sink->write(bytes);
 }
 
+// No control character (below 32) in s: eight bytes at a time, a byte being
+// a control character when its top three bits are zero.
+bool printable(std::string_view s) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    const uint64_t top = w & 0xE0E0E0E0E0E0E0E0ull;  // a zero byte: a control character
+    if (((top - kOnes) & ~top & kHighs) != 0) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) < 32) return false;
+  return true;
+}
+
 }  // namespace
 
 void flush_screen() {
@@ -62,6 +81,14 @@ void put_line_end(Dest d) {
 
 void put_text(Dest d, std::string_view s) {
   DestState& st = state(d);
+  // Most texts are printable characters that end before the break column.
+  if (st.width == 0 || st.column + static_cast<long>(s.size()) < st.width) {
+    if (printable(s)) {
+      st.column += static_cast<int>(s.size());
+      if (!s.empty()) emit(d, s);
+      return;
+    }
+  }
   size_t start = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -79,14 +106,55 @@ void put_text(Dest d, std::string_view s) {
   if (start < s.size()) emit(d, s.substr(start));
 }
 
-void print(Dest d, const Row& items) {
-  check_break();
+namespace {
+
+// The texts of a statement's numbers, each with the blank that follows it:
+// made once per statement, whatever the number of its destinations, in a
+// slot of kNumberTextSize characters each (on the stack for most statements).
+class NumberTexts {
+ public:
+  NumberTexts(const Item* begin, const Item* end) {
+    size_t count = 0;
+    for (const Item* item = begin; item != end; ++item) count += item->kind() == Item::Kind::Number;
+    char* slots = small_;
+    if (count > kSmall) {
+      large_.resize(count * kNumberTextSize);
+      slots = large_.data();
+    }
+    slots_ = slots;
+    for (const Item* item = begin; item != end; ++item) {
+      if (item->kind() != Item::Kind::Number) continue;
+      const size_t n = number_text(item->number(), slots);
+      slots[n] = ' ';
+      slots[kNumberTextSize - 1] = static_cast<char>(n + 1);
+      slots += kNumberTextSize;
+    }
+  }
+  NumberTexts(const NumberTexts&) = delete;
+  NumberTexts& operator=(const NumberTexts&) = delete;
+
+  std::string_view operator[](size_t i) const {
+    const char* slot = slots_ + i * kNumberTextSize;
+    return {slot, static_cast<size_t>(slot[kNumberTextSize - 1])};
+  }
+
+ private:
+  static constexpr size_t kSmall = 16;
+  char small_[kSmall * kNumberTextSize];
+  std::string large_;
+  const char* slots_ = nullptr;
+};
+
+// One statement to one destination, its numbers' texts made beforehand.
+void print_statement(Dest d, const Item* begin, const Item* end,
+                     const NumberTexts& numbers) {
   DestState& st = state(d);
   bool open_end = false;
-  for (const Item& item : items) {
-    if (item.kind() == Item::Kind::Separator) {
+  size_t next_number = 0;
+  for (const Item* item = begin; item != end; ++item) {
+    if (item->kind() == Item::Kind::Separator) {
       open_end = true;
-      if (item.sep() == Sep::Comma) {
+      if (item->sep() == Sep::Comma) {
         const int c = st.column;
         const int z = c + (kZone - c % kZone);
         if (st.width > 0 && z + kZone > st.width) {
@@ -98,8 +166,8 @@ void print(Dest d, const Row& items) {
       continue;
     }
     open_end = false;
-    const std::string text =
-        item.kind() == Item::Kind::Number ? number_text(item.number()) + " " : item.text();
+    const std::string_view text =
+        item->kind() == Item::Kind::Number ? numbers[next_number++] : std::string_view(item->text());
     if (st.width > 0 && st.column != 0 &&
         static_cast<int>(text.size()) > st.width - st.column) {
       put_line_end(d);
@@ -109,11 +177,28 @@ void print(Dest d, const Row& items) {
   if (!open_end) put_line_end(d);
 }
 
-void print(Dest d, std::initializer_list<Item> items) { print(d, Row(items)); }
+}  // namespace
+
+void print(Dest d, const Row& items) {
+  check_break();
+  const Item* begin = items.data();
+  const Item* end = begin + items.size();
+  print_statement(d, begin, end, NumberTexts(begin, end));
+}
+
+void print(Dest d, std::initializer_list<Item> items) {
+  check_break();
+  print_statement(d, items.begin(), items.end(), NumberTexts(items.begin(), items.end()));
+}
 
 void print(Dest first, Dest second, const Row& items) {
-  print(first, items);
-  print(second, items);
+  check_break();
+  const Item* begin = items.data();
+  const Item* end = begin + items.size();
+  const NumberTexts numbers(begin, end);
+  print_statement(first, begin, end, numbers);
+  check_break();
+  print_statement(second, begin, end, numbers);
 }
 
 void clear_screen() {

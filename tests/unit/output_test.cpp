@@ -79,6 +79,17 @@ TEST_F(OutputTest, EightyCharactersThenLineEndGiveAnEmptyRow) {
   EXPECT_EQ(out(Dest::File), t80 + t80 + "\r\n");
 }
 
+TEST_F(OutputTest, CarriageReturnRestartsTheColumnAndOtherControlsTakeNone) {
+  // After "0123456789\r" and 60 characters the column is 60: 19 more fit.
+  const std::string first = "0123456789\r" + std::string(60, 'b'), second(19, 'c');
+  lk::print(Dest::Screen, {first, second});
+  EXPECT_EQ(out(Dest::Screen), first + second + "\n");
+  // A bell and 79 characters end at column 79: no break.
+  const std::string bell = "\a" + std::string(79, 'd');
+  lk::print(Dest::Printer, {bell});
+  EXPECT_EQ(out(Dest::Printer), bell + "\r\n");
+}
+
 TEST_F(OutputTest, FitRuleBreaksBeforeAnItemLongerThanTheRest) {
   const std::string t75(75, 'a'), t76(76, 'b');
   // " 1.234568E+07 " is 14 characters: more than the 5 left after column 75.
