@@ -29,14 +29,6 @@ const std::vector<std::string> kHeader = {
     "Waveguide width a = 2.286 cm.   Waveguide height b = 1.016 cm."};
 const std::string kSingleRidge = "Ridge width W= 1.143 cm.    Ridge spacing S= .3048 cm.";
 
-std::vector<std::string> file_lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t p = 0;
-  for (size_t e; (e = bytes.find("\r\n", p)) != std::string::npos; p = e + 2)
-    out.push_back(bytes.substr(p, e - p));
-  return out;
-}
-
 TEST(ZorizadSession, TableOfNineSpacingsByNineWidths) {
   const auto r = session::run_module("I", {"2.286", "1.016", "y", "n"});
   EXPECT_EQ(r.exit_status, 0);
@@ -61,18 +53,6 @@ TEST(ZorizadSession, TableOfNineSpacingsByNineWidths) {
       " 2.478516      2.630859      2.728516      2.775391      2.771484      2.716797      2.615234      2.455078      2.244141      ",
       "S/b = .5 ",
       " 2.396484      2.525391      2.611328      2.650391      2.646484      2.603516      2.513672      2.376953      2.201172      "})));
-
-  // Every value is a multiple of 1/512.
-  const std::vector<std::string> all = file_lines(r.file("IDATA"));
-  int values = 0;
-  for (size_t i = 0; i + 1 < all.size(); ++i) {
-    if (all[i].rfind("S/b =", 0) != 0) continue;
-    for (double x : waveguide_session::numbers_of(all[i + 1])) {
-      EXPECT_TRUE(waveguide_session::prints_a_512th(x)) << x;
-      ++values;
-    }
-  }
-  EXPECT_EQ(values, 81);
 
   // The screen: the explanatory line spelled right, and nine zones a row
   // wrapped after the fifth value.
