@@ -5,7 +5,7 @@
 #include <cmath>
 #include <complex>
 
-#include "common/fatal.h"
+#include "fatal_of.h"
 #include "volume3/device.h"
 #include "volume3/varidizi.h"
 #include "varidizi_textbook.h"
@@ -22,25 +22,16 @@ using textbook::c;
 Cx cx(cd z) { return {z.real(), z.imag()}; }
 Device textbook_device() { return textbook::device(); }
 
-std::string fatal_message(void (*f)()) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
-
 TEST(VaridiziRelations, VswrWithoutAbsoluteValueTakesARoundingExcessAsOne) {
   EXPECT_FLOAT_EQ(lk::volume3::vswr_without_abs(0.75).value(), 3);
   EXPECT_EQ(lk::volume3::vswr_without_abs(1).value(), 1);
   EXPECT_EQ(lk::volume3::vswr_without_abs(std::nextafter(1.0f, 2.0f)).value(), 1);
   EXPECT_EQ(lk::volume3::vswr_without_abs(1.00000095f).value(), 1);
-  EXPECT_EQ(fatal_message([] { lk::volume3::vswr_without_abs(1.000002f); }),
+  EXPECT_EQ(fatal_of([] { lk::volume3::vswr_without_abs(1.000002f); }),
             "Illegal function call");
   // With the absolute value an M above 1 gives a VSWR as for 1 - (M - 1).
   EXPECT_FLOAT_EQ(lk::volume3::vswr(1.25).value(), 3);
-  EXPECT_EQ(fatal_message([] { lk::volume3::vswr(0); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { lk::volume3::vswr(0); }), "Division by zero");
 }
 
 TEST(VaridiziRelations, AdmittanceOfAReflection) {
