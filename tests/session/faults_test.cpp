@@ -8,13 +8,12 @@
 #include <unistd.h>
 
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
 
-bool ends_with(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using session::ends_with;
 
 // RUDE's worked line (W = 1, T = 0, H = 1, kappa = kappa Y = 10), then "y" to
 // the hard copy.

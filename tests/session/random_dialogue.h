@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace random_dialogue {
@@ -164,11 +165,7 @@ inline std::string check(const session::Result& r) {
     bool known = false;
     for (const char* m : kMessages) {
       for (const char* p : kPlaces) {
-        const std::string tail = std::string("\n") + m + " in " + p + "\n";
-        if (r.screen.size() >= tail.size() &&
-            r.screen.compare(r.screen.size() - tail.size(), tail.size(), tail) == 0) {
-          known = true;
-        }
+        if (session::ends_with(r.screen, session::fatal_end(m, p))) known = true;
       }
     }
     if (!known) return "exit 1 without one of the suite's messages: ..." +

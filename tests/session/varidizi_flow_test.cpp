@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
 
 const std::string kPrompt = "     ENTER P TO RUN VARIDIZI, R TO RETURN TO MAIN MENU, OR X TO EXIT. ";
-const std::string kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
+using session::kInvalid;
 const std::string kClosing = "PRESS <ENTER> TO CLEAR SCREEN AND RETURN TO VOLUME 3 MENU.";
 
 // A box row that fills its 80-column screen row before the next row of
@@ -110,8 +111,7 @@ TEST(VaridiziFlow, HiddenWordsEndTheProgramOnlyWhenExact) {
   r = session::run("linekit3", session::keys(keys));
   EXPECT_EQ(r.exit_status, 0);
   const std::string tail = "Do you want to do a two stage design (y or n)? n\n\n\n" + kClosing + "HARP\n\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_ends_with(r.screen, tail);
 
   // Any other closing answer shows the menu again.
   r = session::run("linekit3", session::keys(textbook_run("0", "0.4", "2.5", "harp")));
@@ -155,9 +155,7 @@ TEST(VaridiziFlow, DefaultsOfTheNoiseData) {
 TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
   auto r = session::run("linekit3", session::keys({"p", "", "", "0.72,-116", "0,57", "2.6,76",
                                                    "0.73,-54", "2.5", "0.5,130", "0", "0.4"}));
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string end = "Noise resistance RN? 0.4\n\nDivision by zero in VARIDIZI\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+  session::expect_fatal_end(r, "Noise resistance RN? 0.4", "Division by zero", "VARIDIZI");
   EXPECT_TRUE(r.printer.empty());
 
   r = session::run("linekit3", session::keys({"p", "", "", "0,0", ".1,0", "2,0", ".2,0", "2.5",
@@ -177,8 +175,7 @@ TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
                            " ",
                            "LOAD STABILITY CIRCLE",
                        }));
-  const std::string tail = "gpmax= 1.043561 \n\nDivision by zero in VARIDIZI\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, "gpmax= 1.043561 ", "Division by zero", "VARIDIZI");
 
   // |S11| = |S22| = 1E9: K = 5E+35 is printed, then K*K of gpmin overflows,
   // after the device data and K are on the printer and the screen.
@@ -202,8 +199,7 @@ TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
       "K= 5E+35         Figure of merit gain |S21/S12| = 1 \n"
       "Normalized figure of merit gain = 1/|S12*S21| = 1 \n"
       "\nOverflow in VARIDIZI\n";
-  ASSERT_GE(r.screen.size(), overflow.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - overflow.size()), overflow);
+  session::expect_ends_with(r.screen, overflow);
 }
 
 // A second run starts from zero: its record is that of the same run alone.

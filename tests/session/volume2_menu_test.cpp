@@ -22,7 +22,7 @@ TEST(Volume2Menu, BoxThenInvalidAnswersThenExit) {
   const auto r = session::run("linekit2", session::keys({"", "MM", "A", "1", "x"}));
   EXPECT_EQ(r.exit_status, 0);
   std::string expected = menu_screen();
-  for (const std::string a : {"", "MM", "A", "1"}) expected += kPrompt + a + "\n" + session::kInvalid2 + "\n";
+  for (const std::string a : {"", "MM", "A", "1"}) expected += kPrompt + a + "\n" + session::kInvalid + "\n";
   expected += kPrompt + "x\n\n";
   EXPECT_EQ(r.screen, expected);
 }

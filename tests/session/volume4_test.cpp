@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(Volume4, PrintsWholeLinesWithCommasBlanksLongAndEmptyLines) {
   EXPECT_EQ(r.printer, session::printed({"TITLE, with a comma", "   three leading blanks, and more  ", "",
                                          hundred.substr(0, 80), hundred.substr(80), "last"}));
   EXPECT_EQ(r.screen, menu() + kPrompt + "w\n" + menu() + kPrompt + "bad\n" +
-                          ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<\n" + kPrompt + "x\n\n");
+                          session::kInvalid + "\n" + kPrompt + "x\n\n");
 }
 
 TEST(Volume4, LongLinesArePiecesOf255AndTheEndIsThePhysicalEnd) {
@@ -101,9 +102,8 @@ TEST(Volume4, PrinterFaults) {
     o.env["LINEKIT_PRINTER"] = c.printer;
     const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
     EXPECT_EQ(r.exit_status, 1) << c.printer;
-    const std::string tail = std::string("\n") + c.message + " in linekit4\n";
-    ASSERT_GE(r.screen.size(), tail.size());
-    EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail) << c.printer;
+    SCOPED_TRACE(c.printer);
+    session::expect_stopped(r, c.message, "linekit4");
   }
 }
 
@@ -117,9 +117,7 @@ TEST(Volume4, PrinterThatStopsTakingOutputTimesOut) {
   const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(r.timed_out);
-  const std::string tail = "\nDevice Timeout in linekit4\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_stopped(r, "Device Timeout", "linekit4");
 }
 
 TEST(Volume4, NamedPipeWithoutAReaderIsDeviceFault) {
@@ -132,9 +130,7 @@ TEST(Volume4, NamedPipeWithoutAReaderIsDeviceFault) {
   const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(r.timed_out);
-  const std::string tail = "\nDevice Fault in linekit4\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_stopped(r, "Device Fault", "linekit4");
   ::unlink(fifo.c_str());
   ::rmdir(dir.c_str());
 }
