@@ -7,27 +7,18 @@
 #include <vector>
 
 #include "expect.h"
+#include "menus.h"
 #include "runner.h"
 
 namespace {
 
-const std::string kPrompt = "     ENTER P TO RUN VARIDIZI, R TO RETURN TO MAIN MENU, OR X TO EXIT. ";
+const std::string& kPrompt = session::kVaridiziPrompt;
 using session::kInvalid;
 const std::string kClosing = "PRESS <ENTER> TO CLEAR SCREEN AND RETURN TO VOLUME 3 MENU.";
 
 // A box row that fills its 80-column screen row before the next row of
 // the same stored string.
 std::string wide(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "\n"; }
-
-std::string menu_screen() {
-  const std::string stars = "     *********************************************************************\n";
-  return "\f" + stars + wide("     *                        VOLUME 3                                   *") +
-         "     *                                                                   *\n" +
-         wide("     *    (P)-VARIDIZI                                                   *") +
-         "     *    (R)-RETURN TO MAIN MENU          (X)-EXIT TO SYSTEM            *\n" +
-         wide("     *    THIS MODULE WILL NOT RUN UNLESS A PARALLEL PRINTER IS          *") +
-         "     *    CONNECTED TO YOUR COMPUTER.                                    *\n" + stars + " \n";
-}
 
 std::string description_screen() {
   const std::string stars = "     ****************************************************************\n";
@@ -78,31 +69,18 @@ std::vector<std::string> textbook_run(const std::string& gi, const std::string& 
 TEST(VaridiziFlow, MenuRefusesOtherAnswersAndTakesPWithTrailingBlank) {
   const auto r = session::run("linekit3", session::keys({"", "PP", "M", "P ", "QuTeK"}));
   EXPECT_EQ(r.exit_status, 0);
-  std::string expected = menu_screen();
+  std::string expected = session::volume3_menu();
   for (const std::string a : {"", "PP", "M"}) expected += kPrompt + a + "\n" + kInvalid + "\n";
   expected += kPrompt + "P \n" + description_screen() + "QuTeK\n\n";
   EXPECT_EQ(r.screen, expected);
   EXPECT_TRUE(r.printer.empty());
 }
 
-TEST(VaridiziFlow, MenuLetters) {
-  auto r = session::run("linekit3", session::keys({"x"}));
-  EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "x\n\n");
-  r = session::run("linekit3", session::keys({"X"}));
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "X\n\n");
-  for (const std::string key : {"R", "r"}) {
-    r = session::run("linekit3", session::keys({key, "", "", "x"}));
-    EXPECT_EQ(r.exit_status, 0) << key;
-    EXPECT_NE(r.screen.find("LINEKITWORKSHOP consists of 16 software modules"), std::string::npos);
-  }
-}
-
 TEST(VaridiziFlow, HiddenWordsEndTheProgramOnlyWhenExact) {
   // Another case at the first pause continues; JOLT at the second ends.
   auto r = session::run("linekit3", session::keys({"p", "qutek", "JOLT"}));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "p\n" + description_screen() + "qutek\n" +
+  EXPECT_EQ(r.screen, session::volume3_menu() + kPrompt + "p\n" + description_screen() + "qutek\n" +
                           input_data_screen() + "JOLT\n\n");
 
   // jolt goes on to the device data; HARP at the closing pause ends.
@@ -116,7 +94,7 @@ TEST(VaridiziFlow, HiddenWordsEndTheProgramOnlyWhenExact) {
   // Any other closing answer shows the menu again.
   r = session::run("linekit3", session::keys(textbook_run("0", "0.4", "2.5", "harp")));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_NE(r.screen.find(kClosing + "harp\n" + menu_screen() + kPrompt + "x\n\n"), std::string::npos);
+  EXPECT_NE(r.screen.find(kClosing + "harp\n" + session::volume3_menu() + kPrompt + "x\n\n"), std::string::npos);
 }
 
 TEST(VaridiziFlow, DefaultsOfTheNoiseData) {

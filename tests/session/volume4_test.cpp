@@ -6,23 +6,12 @@
 
 
 #include "expect.h"
+#include "menus.h"
 #include "runner.h"
 
 namespace {
 
-const std::string kPrompt = "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ";
-
-std::string menu() {
-  const std::string b6(6, ' ');
-  return std::string("\f") +
-         "     *********************************************************************\n"
-         "     *                        VOLUME 4                                   *" + b6 + "\n"
-         "     *                                                                   *\n"
-         "     *    (W)-PRINT MANUAL                                               *" + b6 + "\n"
-         "     *    (R)-RETURN TO MAIN MENU          (X)-EXIT TO SYSTEM            *\n"
-         "     *********************************************************************\n"
-         "\n";
-}
+const std::string& kPrompt = session::kModulePrompt;
 
 session::Options with_manual(const std::string& bytes) {
   session::Options o;
@@ -38,7 +27,7 @@ TEST(Volume4, PrintsWholeLinesWithCommasBlanksLongAndEmptyLines) {
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.printer, session::printed({"TITLE, with a comma", "   three leading blanks, and more  ", "",
                                          hundred.substr(0, 80), hundred.substr(80), "last"}));
-  EXPECT_EQ(r.screen, menu() + kPrompt + "w\n" + menu() + kPrompt + "bad\n" +
+  EXPECT_EQ(r.screen, session::volume4_menu() + kPrompt + "w\n" + session::volume4_menu() + kPrompt + "bad\n" +
                           session::kInvalid + "\n" + kPrompt + "x\n\n");
 }
 
@@ -65,7 +54,7 @@ TEST(Volume4, EmptyManualIsInputPastEnd) {
   for (const std::string& bytes : {std::string(), std::string("\x1a")}) {
     const auto r = session::run("linekit4", session::keys({"w", "x"}), with_manual(bytes));
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nInput past end in linekit4\n");
+    EXPECT_EQ(r.screen, session::volume4_menu() + kPrompt + "w\n\nInput past end in linekit4\n");
   }
 }
 
@@ -75,16 +64,7 @@ TEST(Volume4, MissingManualIsFileNotFound) {
   o.bin_dir = lone.dir();
   const auto r = session::run("linekit4", session::keys({"w"}), o);
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nFile not found in linekit4\n");
-}
-
-TEST(Volume4, ReturnStartsTheLauncher) {
-  for (const std::string key : {"R", "r"}) {
-    const auto r = session::run("linekit4", session::keys({key, "", "", "x"}));
-    EXPECT_EQ(r.exit_status, 0);
-    EXPECT_NE(r.screen.find(kPrompt + key + "\n\f     *****"), std::string::npos);
-    EXPECT_NE(r.screen.find("LINEKITWORKSHOP"), std::string::npos);
-  }
+  EXPECT_EQ(r.screen, session::volume4_menu() + kPrompt + "w\n\nFile not found in linekit4\n");
 }
 
 TEST(Volume4, PrinterCommandReceivesTheManual) {
