@@ -56,15 +56,29 @@ Device device_data(const DeviceEntry& e) {
   }
   d.rn = rn;
 
-  const F s12s21 = d.s12.mag * d.s21.mag;
-  d.s11BelowDelta = d.s11.mag < d.delta_mag;
-  d.s22BelowDelta = d.s22.mag < d.delta_mag;
-  d.absolutelyStable = d.s11.mag < 1 && d.s22.mag < 1 && s12s21 < 1 - s11sq && s12s21 < 1 - s22sq;
-  d.loadCircleInside =
-      d.k > 1 && d2 > d.s22.mag && s11sq > 1 - (2 * d.k - 1) * d.s12.mag * d.s21.mag;
-  d.sourceCircleInside =
-      d.k > 1 && d2 > d.s11.mag && s22sq > 1 - (2 * d.k - 1) * d.s12.mag * d.s21.mag;
+  const StabilityFlags flags =
+      stability_flags(d.k, d.delta_mag, d.s11.mag, d.s12.mag, d.s21.mag, d.s22.mag);
+  d.s11BelowDelta = flags.s11BelowDelta;
+  d.s22BelowDelta = flags.s22BelowDelta;
+  d.absolutelyStable = flags.absolutelyStable;
+  d.loadCircleInside = flags.loadCircleInside;
+  d.sourceCircleInside = flags.sourceCircleInside;
   return d;
+}
+
+StabilityFlags stability_flags(F k, F delta_mag, F s11, F s12, F s21, F s22) {
+  const F d2 = delta_mag * delta_mag;
+  const F s11sq = s11 * s11;
+  const F s22sq = s22 * s22;
+  const F s12s21 = s12 * s21;
+  StabilityFlags f;
+  f.s11BelowDelta = s11 < delta_mag;
+  f.s22BelowDelta = s22 < delta_mag;
+  f.absolutelyStable = s11 < 1 && s22 < 1 && s12s21 < 1 - s11sq && s12s21 < 1 - s22sq;
+  // |Delta|^2 is compared with the magnitude |S22| (|S11|) itself, not its square.
+  f.loadCircleInside = k > 1 && d2 > s22 && s11sq > 1 - (2 * k - 1) * s12 * s21;
+  f.sourceCircleInside = k > 1 && d2 > s11 && s22sq > 1 - (2 * k - 1) * s12 * s21;
+  return f;
 }
 
 F reference_gp(const Device& d) {

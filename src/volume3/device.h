@@ -15,6 +15,17 @@ struct DeviceEntry {
   F gi, rn;
 };
 
+// The stability flags of a device from its stability factor K, |Delta| and
+// the four magnitudes |S11|, |S12|, |S21|, |S22|.
+struct StabilityFlags {
+  bool s11BelowDelta = false;
+  bool s22BelowDelta = false;
+  bool absolutelyStable = false;
+  bool loadCircleInside = false;
+  bool sourceCircleInside = false;
+};
+StabilityFlags stability_flags(F k, F delta_mag, F s11, F s12, F s21, F s22);
+
 // Defaults of RN, GI and Fm, radians and rectangular forms, Delta, K, the
 // conversion of GI into RN and the stability flags; the reference gp is 0.
 Device device_data(const DeviceEntry& e);

@@ -13,7 +13,8 @@
 
 namespace {
 
-using waveguide_session::lines;
+using session::Lines;
+using session::operator+;
 
 const std::string kMultiple = "Do you want multiple frequency data (y or n)? ";
 const std::string kFrequency = "Frequency F in GHZ.? ";
@@ -55,7 +56,7 @@ TEST(DaziviSession, SingleFrequencyScreenAndReport) {
                 "Attenuation = 5.864273E-02 dB./m\n"
                 " \n" +
                 kHardCopy + "n\n");
-  EXPECT_EQ(r.file("HDATA"), session::report(lines(kHeader, kRowAtTen)));
+  EXPECT_EQ(r.file("HDATA"), session::report(kHeader + kRowAtTen));
   EXPECT_EQ(r.printer, "");
 }
 
@@ -63,7 +64,7 @@ TEST(DaziviSession, SweepRowsAtOneAndAQuarterAndOneAndAHalfTimesCutoff) {
   const auto r = session::run_module("H", {"2.54", "y", "0.25", "2", "n"});
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.file("HDATA"),
-            session::report(lines(kHeader, {
+            session::report(kHeader + Lines{
                 "F= 8.651575 GHz.            Free space wavelength = 3.467577 cm.",
                 "Guide wavelength = 5.779453 cm.",
                 "Wave impedance Zw =  628.3353 ohms",
@@ -73,7 +74,7 @@ TEST(DaziviSession, SweepRowsAtOneAndAQuarterAndOneAndAHalfTimesCutoff) {
                 "Guide wavelength = 3.876917 cm.",
                 "Wave impedance Zw =  505.7925 ohms",
                 "Attenuation = 5.563146E-02 dB./m",
-                " "})));
+                " "}));
 }
 
 TEST(DaziviSession, ThirtyRowsAreCutToTwenty) {
@@ -95,11 +96,11 @@ TEST(DaziviSession, FrequencyBelowCutoffIsAskedAgain) {
                               {kFrequency + "6.921258", "F is below cutoff. Choose a larger value.",
                                kFrequency + "3", "F is below cutoff. Choose a larger value.",
                                kFrequency + "10", "Diameter = 2.54 cm."});
-  EXPECT_EQ(r.file("HDATA"), session::report(lines(kHeader, kRowAtTen)));
+  EXPECT_EQ(r.file("HDATA"), session::report(kHeader + kRowAtTen));
 }
 
 TEST(DaziviSession, StopsBeforeTheReportLeaveThePreviousOneAsItWas) {
-  waveguide_session::expect_stops_keep_previous_report("H", "DAZIVI", {
+  session::expect_stops_keep_previous_report("H", "DAZIVI", {
       // 6.92126 is 17.58 / D itself: accepted, but the roots vanish a little above it.
       {"frequency at the cutoff test", {"2.54", "n", "6.92126"}, "Illegal function call"},
       {"zero step", {"2.54", "y", "0", "2"}, "Illegal function call"},

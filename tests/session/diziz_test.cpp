@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
@@ -28,11 +29,7 @@ std::vector<std::string> diziz_keys(const std::string& admittance, const std::st
   return k;
 }
 
-std::string screen_block(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+using session::screen_text;
 
 std::vector<std::string> report_lines(std::vector<std::string> results,
                                       const std::vector<std::string>& more = {}) {
@@ -97,7 +94,7 @@ TEST(Diziz, WorkedFiguresOnScreenAndInTheReport) {
                                                           "50", c.theta, {"n", "n", "n", "x"})));
     EXPECT_EQ(r.exit_status, 0) << c.what;
     EXPECT_EQ(r.file("KDATA"), session::report(report_lines(c.results))) << c.what;
-    const std::string block = kLength + c.theta + "\n" + screen_block(c.results) + kSeries + "n\n";
+    const std::string block = kLength + c.theta + "\n" + screen_text(c.results) + kSeries + "n\n";
     EXPECT_NE(r.screen.find(block), std::string::npos) << c.what << "\n" << r.screen;
   }
 }
@@ -117,7 +114,7 @@ TEST(Diziz, OpeningBoxAndLoadPrompts) {
       "*  can be added. New values of Zin, Yin, Gamma-in and VSWR are  *" + gap +
       "*  then found.                                                  *\n" + stars + "\n\n\n" +
       kAdmittance + "0,0\n" + "Load impedance RL,XL. If not given enter 0,0. 50,0\n" + kReflection +
-      "0,0\nCharacteristic impedance? 50\n" + kLength + "0\n" + screen_block(kMatched50) + kSeries;
+      "0,0\nCharacteristic impedance? 50\n" + kLength + "0\n" + screen_text(kMatched50) + kSeries;
   EXPECT_NE(r.screen.find(box), std::string::npos) << r.screen;
 }
 
@@ -150,7 +147,7 @@ TEST(Diziz, UpperCaseYIsNoAndTheShuntIsAsked) {
   EXPECT_EQ(r.file("KDATA"), session::report(report_lines(kReflectionHalf, more)));
   const std::string dialogue = kSeries + "Y\n" + kShunt + "y\n" +
                                "Real and imaginary parts of shunt admittance (G,B). 0.01,-0.02\n" +
-                               screen_block(fresh) + kHardCopy + "n\n";
+                               screen_text(fresh) + kHardCopy + "n\n";
   EXPECT_NE(r.screen.find(dialogue), std::string::npos) << r.screen;
   EXPECT_EQ(r.screen.find("Shunt admittance ="), std::string::npos);
 }
@@ -173,9 +170,9 @@ TEST(Diziz, LowerCaseYAddsTheSeriesImpedanceAndSkipsTheShunt) {
   std::vector<std::string> more = {"Series impedance =  10 +j-20 "};
   more.insert(more.end(), fresh.begin(), fresh.end());
   EXPECT_EQ(r.file("KDATA"), session::report(report_lines(results, more)));
-  const std::string dialogue = screen_block(results) + kSeries + "y\n" +
+  const std::string dialogue = screen_text(results) + kSeries + "y\n" +
                                "Real and imaginary parts of series impedance (R,X). 10,-20\n" +
-                               screen_block(fresh) + kHardCopy + "n\n";
+                               screen_text(fresh) + kHardCopy + "n\n";
   EXPECT_NE(r.screen.find(dialogue), std::string::npos) << r.screen;
   EXPECT_EQ(r.screen.find(kShunt), std::string::npos);
   EXPECT_EQ(r.screen.find("Series impedance ="), std::string::npos);
@@ -198,9 +195,7 @@ TEST(Diziz, StopsWithTheReportKept) {
   const auto r = session::run(
       "linekit1", session::keys(diziz_keys("0,0", "50,0", "0,0", "50", "0", {"y", "-50,0"})));
   EXPECT_EQ(r.exit_status, 1);
-  const std::string end = "-50,0\n\nDivision by zero in DIZIZ\n";
-  ASSERT_GE(r.screen.size(), end.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+  session::expect_fatal_end(r, "-50,0", "Division by zero", "DIZIZ");
   EXPECT_EQ(r.file("KDATA"),
             session::report(report_lines(kMatched50, {"Series impedance = -50 +j 0 "})));
 

@@ -1,21 +1,19 @@
 // Faults outside the program: a printer that is not there or is full, a
-// report file that cannot be written, Ctrl-C at a prompt, the end of the
-// keyboard script in the middle of a module, a missing launcher.
+// report file that cannot be written, the end of the keyboard script in the
+// middle of a module, a missing launcher. (Ctrl-C and signals at a terminal
+// prompt: terminal_break_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <signal.h>
-#include <termios.h>
 #include <unistd.h>
 
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
 
-bool ends_with(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using session::ends_with;
 
 // RUDE's worked line (W = 1, T = 0, H = 1, kappa = kappa Y = 10), then "y" to
 // the hard copy.
@@ -74,25 +72,6 @@ TEST(Faults, ReportFileThatCannotBeWritten) {
   EXPECT_TRUE(ends_with(r3.screen, "\nDisk Write Protect in RUDE\n")) << r3.screen;
   ::chmod(dir.c_str(), 0755);
   ::rmdir(dir.c_str());
-}
-
-TEST(Faults, CtrlCAtAPromptClosesTheOpenReportFile) {
-  // RAVUDAD opens "LDATA" before its first prompt.
-  const auto r = session::run_pty("linekit1", {{"KEY. ", "L\r"}, {"Y,Z, or S? ", "\x03"}});
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(r.output.find("Break in RAVUDAD"), std::string::npos) << r.output;
-  EXPECT_EQ(r.files.at("LDATA"), session::report({"             RAVUDAD NETWORK"}));
-  EXPECT_NE(r.lflag_after & ICANON, 0u);
-}
-
-TEST(Faults, HangUpAndTerminationEndThroughBreak) {
-  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
-    const auto r = session::run_pty("linekit1", {{"KEY. ", "L\r"}, {"Y,Z, or S? ", "", sig}});
-    EXPECT_EQ(r.exit_status, 1) << sig;
-    EXPECT_NE(r.output.find("Break in RAVUDAD"), std::string::npos) << r.output;
-    EXPECT_EQ(r.files.at("LDATA"), session::report({"             RAVUDAD NETWORK"}));
-    EXPECT_NE(r.lflag_after & ICANON, 0u);
-  }
 }
 
 TEST(Faults, EndOfInputInTheMiddleOfEveryVolume1Module) {

@@ -94,12 +94,14 @@ TEST(LineEditor, TerminalModeIsRestoredOnEveryWayOut) {
   EXPECT_NE(by_end.output.find("Input past end in linekit"), std::string::npos);
   EXPECT_TRUE(modes_restored(by_end));
 
-  // A fatal error after a prompt: Volume 4 without a manual beside it.
+  // A fatal error after a prompt: Volume 4 without a manual beside it (a
+  // copy of the program alone in its directory, none in the current one).
+  session::LoneProgram lone("linekit4");
   session::Options o;
-  o.files["manual.doc"] = "";
+  o.bin_dir = lone.dir();
   const auto by_fatal = session::run_pty("linekit4", {{kMenuPrompt, "w\r"}}, o);
   EXPECT_EQ(by_fatal.exit_status, 1);
-  EXPECT_NE(by_fatal.output.find("Input past end in linekit4"), std::string::npos);
+  EXPECT_NE(by_fatal.output.find("File not found in linekit4"), std::string::npos) << by_fatal.output;
   EXPECT_TRUE(modes_restored(by_fatal));
 }
 

@@ -4,6 +4,7 @@
 
 
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 const std::string kPause = "PRESS <ENTER> TO CONTINUE.";
 const std::string kVolumePrompt = "ENTER V1, V2, V3, OR V4 TO SELECT A VOLUME." +
                                   std::string(37, ' ') + "\nENTER X TO END THE PROGRAM.";
-const std::string kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
+using session::kInvalid;
 
 std::string title_screen() {
   const std::string b6(6, ' '), b5(5, ' ');
@@ -109,9 +110,7 @@ TEST(Launcher, MissingVolumeProgramIsFileNotFound) {
   o.bin_dir = lone.dir();
   const auto r = session::run("linekit", session::keys({"", "", "V2"}), o);
   EXPECT_EQ(r.exit_status, 1);
-  const std::string tail = "ENTER X TO END THE PROGRAM.V2\n\nFile not found in linekit\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, "ENTER X TO END THE PROGRAM.V2", "File not found", "linekit");
 }
 
 TEST(Launcher, EndOfInputAtAPromptIsInputPastEnd) {

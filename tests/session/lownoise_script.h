@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace varidizi_script {
@@ -29,10 +30,7 @@ inline std::vector<std::string> unstable_device() {
   return {"P", "", "", "0.8,-120", "0.12,20", "3,80", "0.5,-60", "1.6", "0.7,135", "0", "0.4", "n", "0.25"};
 }
 
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using session::operator+;
 
 // The part of a text from the first `from` on (empty when missing).
 inline std::string from(const std::string& text, const std::string& marker) {

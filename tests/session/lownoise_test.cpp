@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lownoise_script.h"
+#include "expect.h"
 #include "runner.h"
 
 namespace {
@@ -28,7 +29,7 @@ const std::string kLatest = "Do you want to use the latest values of Gamma-s, Ga
 const std::string kOwnPrompt = on_screen(
     "Your choice for Gamma-s (From earlier search or use an                          "
     "interpolated value). Enter as real and imag. parts (Re.,Imag.) ");
-const std::string kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
+using session::kInvalid;
 
 // The end of a run after the low-noise design: no two-stage design, back
 // at the menu, exit.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace session {
@@ -43,14 +44,25 @@ inline void expect_lines_after(const Result& r, const std::string& after,
   EXPECT_EQ(got, expected);
 }
 
-// A transcript that ends with the screen line `last_line`, then the fatal
-// error's message and where it happened, each on a line of its own.
-inline void expect_fatal_end(const Result& r, const std::string& last_line,
-                             const std::string& message, const std::string& module) {
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string end = last_line + "\n\n" + message + " in " + module + "\n";
-  ASSERT_GE(r.screen.size(), end.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+// A run that stops with a fatal error before its report file is opened.
+struct StopCase {
+  const char* what;
+  std::vector<std::string> answers;
+  const char* message;
+};
+
+// Each case run with an earlier report file in place: the program stops
+// with the case's message and the earlier file is left as it was.
+inline void expect_stops_keep_previous_report(const std::string& letter, const std::string& module,
+                                              const std::vector<StopCase>& cases) {
+  Options options;
+  options.files[letter + "DATA"] = kEarlierReport;
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = run_module(letter, c.answers, options);
+    expect_stopped(r, c.message, module);
+    EXPECT_EQ(r.file(letter + "DATA"), kEarlierReport);
+  }
 }
 
 }  // namespace session

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
 
 const std::string kTitle = "             RAVUDAD NETWORK";
-const std::string kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
+using session::kInvalid;
 const std::string kDescription =
     "Will you describe the two port in terms of its admittance (Y), impedance (Z),   "
     "\nor scattering matrix parameters (S). Y,Z, or S? ";
@@ -186,9 +187,7 @@ TEST(Ravudad, StopsWithTheReportKept) {
       "linekit1", session::keys(ravudad_keys("Y", {"-.02,0", ".01,0", ".01,0", ".02,0"}, "50",
                                              {"p1", "YL", ".02,0"})));
   EXPECT_EQ(r.exit_status, 1);
-  const std::string end = "(GL,BL)? .02,0\n\nDivision by zero in RAVUDAD\n";
-  ASSERT_GE(r.screen.size(), end.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+  session::expect_fatal_end(r, "(GL,BL)? .02,0", "Division by zero", "RAVUDAD");
   EXPECT_EQ(
       r.file("LDATA"),
       session::report({kTitle, "Zc= 50 ", "YL= .02 +j 0 ", "Normalized load impedance =  1 +j 0 ",

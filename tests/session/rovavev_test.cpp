@@ -13,7 +13,8 @@
 
 namespace {
 
-using waveguide_session::lines;
+using session::Lines;
+using session::operator+;
 
 // The question fills its first screen row; the answer follows on the next.
 const std::string kNineSetsRow = "Do you want cutoff wavelength for 9 sets  of" + std::string(36, ' ');
@@ -50,7 +51,7 @@ TEST(RovavevSession, NineGapsScreenAndReport) {
                 "Waveguide height b in cm.? 1.016\n" +
                 kNineSetsRow + "\n" + kNineSets + "y\n" + kScreenTitle + "\n" + kScreenGuide + "\n" +
                 rows + "Do you want a hard copy print out (y or n)? n\n");
-  EXPECT_EQ(r.file("JDATA"), session::report(lines(kHeader, kNineGaps)));
+  EXPECT_EQ(r.file("JDATA"), session::report(kHeader + kNineGaps));
   // Each cutoff wavelength is a multiple of 1/512, falling towards the
   // empty guide's 2 as the gap opens.
   double previous = 3;
@@ -70,12 +71,12 @@ TEST(RovavevSession, GapAsHighAsTheGuideIsTheEmptyGuide) {
   session::expect_lines_after(r, kNineSets + "n",
                               {"Fin spacing S in cm.? 1.016", kScreenTitle, kScreenGuide,
                                "S/b = 1        1.998047 "});
-  EXPECT_EQ(r.file("JDATA"), session::report(lines(kHeader, {"S/b = 1        1.998047 "})));
+  EXPECT_EQ(r.file("JDATA"), session::report(kHeader + Lines{"S/b = 1        1.998047 "}));
 }
 
 TEST(RovavevSession, ClosedGapStopsAfterItsRatio) {
   const auto r = session::run_module("J", {"2.286", "1.016", "n", "0"});
-  waveguide_session::expect_stop(r, "Division by zero", "ROVAVEV", "closed gap");
+  session::expect_stopped(r, "Division by zero", "ROVAVEV");
   // The row's line stays as written, open after its first zone.
   std::string written;
   for (const std::string& line : kHeader) written += line + "\r\n";

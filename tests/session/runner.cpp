@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,8 +71,67 @@ std::map<std::string, std::string> collect_files(const std::string& dir) {
   return files;
 }
 
-// Waits for the program to end, doing `meanwhile` between looks; kills it at
-// the deadline. The exit status, or -1 when it was killed.
+// Orphans of a program (a printer command it left running, say) become
+// children of the test process instead of init, so that they can be found.
+[[maybe_unused]] const bool kSubreaper = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+
+// In the child before exec: a process group of its own (the runner kills
+// the group), and killed with the test process if that dies first.
+void own_process_group() {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+// The process ids whose /proc/<pid>/stat says parent `ppid` or group `pgrp`,
+// with their names.
+std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) {
+  std::vector<std::pair<pid_t, std::string>> found;
+  DIR* d = ::opendir("/proc");
+  if (d == nullptr) return found;
+  while (dirent* e = ::readdir(d)) {
+    char* end = nullptr;
+    const long pid = std::strtol(e->d_name, &end, 10);
+    if (end == e->d_name || *end != '\0') continue;
+    const std::string stat = slurp(std::string("/proc/") + e->d_name + "/stat");
+    const size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    std::string state;
+    long parent = 0, group = 0;
+    rest >> state >> parent >> group;
+    if (state == "Z" && parent != ppid) continue;
+    if (parent == ppid || group == pgrp) {
+      found.emplace_back(static_cast<pid_t>(pid), stat.substr(open + 1, close - open - 1));
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+// After the program ended: kills and reaps what it left running, in its
+// process group or orphaned below the test process, and names it.
+std::vector<std::string> clean_up_after(pid_t group) {
+  std::vector<std::string> left;
+  for (int round = 0; round < 50; ++round) {
+    const auto found = processes_of(::getpid(), group);
+    if (found.empty()) break;
+    for (const auto& [pid, name] : found) {
+      const std::string entry = std::to_string(pid) + " " + name;
+      bool known = false;
+      for (const std::string& l : left) known = known || l == entry;
+      if (!known) left.push_back(entry);
+      ::kill(pid, SIGKILL);
+    }
+    ::kill(-group, SIGKILL);
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return left;
+}
+
+// Waits for the program to end, doing `meanwhile` between looks; kills its
+// process group at the deadline. The exit status, or -1 when it was killed.
 template <typename Meanwhile>
 int wait_for_exit(pid_t pid, std::chrono::steady_clock::time_point deadline, bool& timed_out,
                   Meanwhile meanwhile) {
@@ -79,6 +139,7 @@ int wait_for_exit(pid_t pid, std::chrono::steady_clock::time_point deadline, boo
   for (;;) {
     if (::waitpid(pid, &status, WNOHANG) == pid) break;
     if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(-pid, SIGKILL);
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
       timed_out = true;
@@ -157,6 +218,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   const std::string path = (options.bin_dir.empty() ? bin_dir() : options.bin_dir) + "/" + program;
   const pid_t pid = ::fork();
   if (pid == 0) {
+    own_process_group();
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     int in = ::open((io + "/stdin").c_str(), O_RDONLY);
     int out = ::open((io + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -169,11 +231,13 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  if (pid > 0) ::setpgid(pid, pid);  // before the wait: the child may not have run yet
   Result r;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
   r.exit_status = wait_for_exit(pid, deadline, r.timed_out, [] {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
+  r.left_behind = clean_up_after(pid);
   r.screen = slurp(io + "/stdout");
   r.errors = slurp(io + "/stderr");
   if (options.cwd.empty()) r.files = collect_files(dir);
@@ -205,6 +269,8 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
   if (pid < 0) throw std::runtime_error("forkpty failed");
   if (pid == 0) {
+    // forkpty made the child a session leader: its own process group.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     ::unsetenv("LINEKIT_PRINTER");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
@@ -265,6 +331,7 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
     if (eof || ::poll(&p, 1, 0) <= 0) break;
     pump(0);
   }
+  r.left_behind = clean_up_after(pid);
   termios after{};
   ::tcgetattr(master, &after);
   r.lflag_after = after.c_lflag;

@@ -31,19 +31,26 @@ struct Result {
   bool timed_out = false;
   std::map<std::string, std::string> files;   // every file left, printer included
   std::string printer;                        // linekit.prn, empty when never opened
+  // Processes the program left running after it ended (killed by the
+  // runner): "pid name" each. Empty for a run that cleaned up after itself.
+  std::vector<std::string> left_behind;
   bool has_file(const std::string& name) const { return files.count(name) != 0; }
   std::string file(const std::string& name) const;  // "" when missing
   std::vector<std::string> screen_lines() const;    // screen split at "\n"
 };
 
 // Runs `program` (linekit, linekit1 ... linekit4) with `keyboard` as its
-// standard input.
+// standard input. The program runs in a process group of its own: at the
+// time bound the whole group is killed, and whatever the program leaves
+// running when it ends (in its group, or orphaned below the test process)
+// is killed and named in `left_behind`.
 Result run(const std::string& program, const std::string& keyboard, const Options& options = {});
 
 // A program run on a pseudo-terminal, as a user at a terminal runs it: each
 // step waits until the screen output so far holds `wait_for` (after the
 // previous step's match), then types `keys` (the bytes a terminal sends:
-// "\r" for ENTER, "\x1b[D" for Left, ...).
+// "\r" for ENTER, "\x1b[D" for Left, ...). The tests that call it are built
+// into pty_tests and labelled pty (tests/CMakeLists.txt).
 struct PtyStep {
   std::string wait_for;
   std::string keys;
@@ -59,6 +66,7 @@ struct PtyResult {
   unsigned long lflag_after = 0;
   unsigned long lflag_before = 0;
   std::map<std::string, std::string> files;
+  std::vector<std::string> left_behind;  // as Result::left_behind
 };
 PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
                   const Options& options = {});

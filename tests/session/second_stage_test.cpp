@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lownoise_script.h"
+#include "expect.h"
 #include "runner.h"
 
 namespace {
@@ -18,7 +19,7 @@ const std::string kWeightsPrompt = on_screen(
 const std::string kDifferentWeights = "Do you want to use different weights (y or n)? ";
 const std::string kAnotherCircle = "Do you want to use another constant gain circle (y or n)? ";
 const std::string kLatest = "Do you want to use the latest values of Gamma-s and Gamma-L (y or n)? ";
-const std::string kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
+using session::kInvalid;
 
 // To the two-stage question behind a conjugate first stage, and behind the
 // low-noise first stage of noise circle 2, gain circle 3, weights 1,1.

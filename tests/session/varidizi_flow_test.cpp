@@ -6,27 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
+#include "menus.h"
 #include "runner.h"
 
 namespace {
 
-const std::string kPrompt = "     ENTER P TO RUN VARIDIZI, R TO RETURN TO MAIN MENU, OR X TO EXIT. ";
-const std::string kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
+const std::string& kPrompt = session::kVaridiziPrompt;
+using session::kInvalid;
 const std::string kClosing = "PRESS <ENTER> TO CLEAR SCREEN AND RETURN TO VOLUME 3 MENU.";
 
 // A box row that fills its 80-column screen row before the next row of
 // the same stored string.
 std::string wide(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "\n"; }
-
-std::string menu_screen() {
-  const std::string stars = "     *********************************************************************\n";
-  return "\f" + stars + wide("     *                        VOLUME 3                                   *") +
-         "     *                                                                   *\n" +
-         wide("     *    (P)-VARIDIZI                                                   *") +
-         "     *    (R)-RETURN TO MAIN MENU          (X)-EXIT TO SYSTEM            *\n" +
-         wide("     *    THIS MODULE WILL NOT RUN UNLESS A PARALLEL PRINTER IS          *") +
-         "     *    CONNECTED TO YOUR COMPUTER.                                    *\n" + stars + " \n";
-}
 
 std::string description_screen() {
   const std::string stars = "     ****************************************************************\n";
@@ -77,31 +69,18 @@ std::vector<std::string> textbook_run(const std::string& gi, const std::string& 
 TEST(VaridiziFlow, MenuRefusesOtherAnswersAndTakesPWithTrailingBlank) {
   const auto r = session::run("linekit3", session::keys({"", "PP", "M", "P ", "QuTeK"}));
   EXPECT_EQ(r.exit_status, 0);
-  std::string expected = menu_screen();
+  std::string expected = session::volume3_menu();
   for (const std::string a : {"", "PP", "M"}) expected += kPrompt + a + "\n" + kInvalid + "\n";
   expected += kPrompt + "P \n" + description_screen() + "QuTeK\n\n";
   EXPECT_EQ(r.screen, expected);
   EXPECT_TRUE(r.printer.empty());
 }
 
-TEST(VaridiziFlow, MenuLetters) {
-  auto r = session::run("linekit3", session::keys({"x"}));
-  EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "x\n\n");
-  r = session::run("linekit3", session::keys({"X"}));
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "X\n\n");
-  for (const std::string key : {"R", "r"}) {
-    r = session::run("linekit3", session::keys({key, "", "", "x"}));
-    EXPECT_EQ(r.exit_status, 0) << key;
-    EXPECT_NE(r.screen.find("LINEKITWORKSHOP consists of 16 software modules"), std::string::npos);
-  }
-}
-
 TEST(VaridiziFlow, HiddenWordsEndTheProgramOnlyWhenExact) {
   // Another case at the first pause continues; JOLT at the second ends.
   auto r = session::run("linekit3", session::keys({"p", "qutek", "JOLT"}));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "p\n" + description_screen() + "qutek\n" +
+  EXPECT_EQ(r.screen, session::volume3_menu() + kPrompt + "p\n" + description_screen() + "qutek\n" +
                           input_data_screen() + "JOLT\n\n");
 
   // jolt goes on to the device data; HARP at the closing pause ends.
@@ -110,13 +89,12 @@ TEST(VaridiziFlow, HiddenWordsEndTheProgramOnlyWhenExact) {
   r = session::run("linekit3", session::keys(keys));
   EXPECT_EQ(r.exit_status, 0);
   const std::string tail = "Do you want to do a two stage design (y or n)? n\n\n\n" + kClosing + "HARP\n\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_ends_with(r.screen, tail);
 
   // Any other closing answer shows the menu again.
   r = session::run("linekit3", session::keys(textbook_run("0", "0.4", "2.5", "harp")));
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_NE(r.screen.find(kClosing + "harp\n" + menu_screen() + kPrompt + "x\n\n"), std::string::npos);
+  EXPECT_NE(r.screen.find(kClosing + "harp\n" + session::volume3_menu() + kPrompt + "x\n\n"), std::string::npos);
 }
 
 TEST(VaridiziFlow, DefaultsOfTheNoiseData) {
@@ -155,9 +133,7 @@ TEST(VaridiziFlow, DefaultsOfTheNoiseData) {
 TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
   auto r = session::run("linekit3", session::keys({"p", "", "", "0.72,-116", "0,57", "2.6,76",
                                                    "0.73,-54", "2.5", "0.5,130", "0", "0.4"}));
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string end = "Noise resistance RN? 0.4\n\nDivision by zero in VARIDIZI\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+  session::expect_fatal_end(r, "Noise resistance RN? 0.4", "Division by zero", "VARIDIZI");
   EXPECT_TRUE(r.printer.empty());
 
   r = session::run("linekit3", session::keys({"p", "", "", "0,0", ".1,0", "2,0", ".2,0", "2.5",
@@ -177,8 +153,7 @@ TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
                            " ",
                            "LOAD STABILITY CIRCLE",
                        }));
-  const std::string tail = "gpmax= 1.043561 \n\nDivision by zero in VARIDIZI\n";
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_fatal_end(r, "gpmax= 1.043561 ", "Division by zero", "VARIDIZI");
 
   // |S11| = |S22| = 1E9: K = 5E+35 is printed, then K*K of gpmin overflows,
   // after the device data and K are on the printer and the screen.
@@ -202,8 +177,7 @@ TEST(VaridiziFlow, FatalErrorStopsTheRecordWhereItHappens) {
       "K= 5E+35         Figure of merit gain |S21/S12| = 1 \n"
       "Normalized figure of merit gain = 1/|S12*S21| = 1 \n"
       "\nOverflow in VARIDIZI\n";
-  ASSERT_GE(r.screen.size(), overflow.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - overflow.size()), overflow);
+  session::expect_ends_with(r.screen, overflow);
 }
 
 // A second run starts from zero: its record is that of the same run alone.

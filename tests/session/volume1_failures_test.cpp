@@ -14,9 +14,7 @@
 
 namespace {
 
-// A report file left by an earlier run; a stop before the module opens its
-// file must leave it as it was.
-const std::string kEarlier = session::report({"an earlier run"});
+using session::kEarlierReport;
 
 struct Stop {
   const char* what;
@@ -31,16 +29,14 @@ struct Stop {
 void expect_stops(const std::string& letter, const std::string& module,
                   const std::vector<Stop>& cases) {
   session::Options options;
-  options.files[letter + "DATA"] = kEarlier;
+  options.files[letter + "DATA"] = kEarlierReport;
   for (const Stop& c : cases) {
     SCOPED_TRACE(module + ": " + c.what);
     const auto r = session::run_module(letter, c.answers, options);
     if (c.line_open) {
       // The message's own line break ends the open line.
       EXPECT_EQ(r.exit_status, 1);
-      const std::string end = c.last_line + "\n" + c.message + " in " + module + "\n";
-      ASSERT_GE(r.screen.size(), end.size());
-      EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end);
+      session::expect_ends_with(r.screen, c.last_line + session::fatal_end(c.message, module));
     } else {
       session::expect_fatal_end(r, c.last_line, c.message, module);
     }
@@ -48,13 +44,9 @@ void expect_stops(const std::string& letter, const std::string& module,
   }
 }
 
-// The report lines without the end mark: what was written before a line
-// that the stop left open.
-std::string written(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\r\n";
-  return s;
-}
+// The report lines without the end mark (as printed): what was written
+// before a line that the stop left open.
+std::string written(const std::vector<std::string>& lines) { return session::printed(lines); }
 
 TEST(Volume1Failures, Rude) {
   const std::string title = "MICROSTRIP LINE PARAMETERS";
@@ -89,21 +81,21 @@ TEST(Volume1Failures, Dodur) {
 TEST(Volume1Failures, Ruzir) {
   const std::string prompt = "Dielectric constant of substrate? ";
   expect_stops("C", "RUZIR", {
-      {"H = 0", {"1", "1", "0", "10"}, prompt + "10", "Division by zero", kEarlier},
-      {"W = 0: 12 / u", {"0", "1", "1", "10"}, prompt + "10", "Division by zero", kEarlier},
+      {"H = 0", {"1", "1", "0", "10"}, prompt + "10", "Division by zero", kEarlierReport},
+      {"W = 0: 12 / u", {"0", "1", "1", "10"}, prompt + "10", "Division by zero", kEarlierReport},
       {"kappa = 0: 1 / kappa squared", {"1", "1", "1", "0"}, prompt + "0", "Division by zero",
-       kEarlier},
+       kEarlierReport},
   });
 }
 
 TEST(Volume1Failures, Zodo) {
   const std::string prompt = "Dielectric constant Kappa ? ";
   expect_stops("D", "ZODO", {
-      {"2H = 0", {"2", "0", "0", "2.2"}, prompt + "2.2", "Division by zero", kEarlier},
-      {"W = 0: k = 1", {"0", "0", "4", "2.2"}, prompt + "2.2", "Division by zero", kEarlier},
-      {"Kappa = 0", {"2", "0", "4", "0"}, prompt + "0", "Division by zero", kEarlier},
+      {"2H = 0", {"2", "0", "0", "2.2"}, prompt + "2.2", "Division by zero", kEarlierReport},
+      {"W = 0: k = 1", {"0", "0", "4", "2.2"}, prompt + "2.2", "Division by zero", kEarlierReport},
+      {"Kappa = 0", {"2", "0", "4", "0"}, prompt + "0", "Division by zero", kEarlierReport},
       {"negative Kappa", {"2", "0", "4", "-2.2"}, prompt + "-2.2", "Illegal function call",
-       kEarlier},
+       kEarlierReport},
       {"negative thickness, reached by the conductor loss",
        {"2", "-.01", "4", "2.2", "y", ".001", "10"}, "Frequency in GHz. ? 10",
        "Illegal function call",
@@ -117,16 +109,16 @@ TEST(Volume1Failures, Zodo) {
 TEST(Volume1Failures, Dozod) {
   const std::string prompt = "Dielectric constant Kappa ? ";
   expect_stops("E", "DOZOD", {
-      {"2H = 0", {"2", "0", ".5", "0", "2.2"}, prompt + "2.2", "Division by zero", kEarlier},
+      {"2H = 0", {"2", "0", ".5", "0", "2.2"}, prompt + "2.2", "Division by zero", kEarlierReport},
       {"S = 0: 1 / tanh-term", {"2", "0", "0", "4", "2.2"}, prompt + "2.2", "Division by zero",
-       kEarlier},
-      {"Kappa = 0", {"2", "0", ".5", "4", "0"}, prompt + "0", "Division by zero", kEarlier},
+       kEarlierReport},
+      {"Kappa = 0", {"2", "0", ".5", "4", "0"}, prompt + "0", "Division by zero", kEarlierReport},
       {"strip thicker than 2H", {"2", "5", ".5", "4", "2.2"}, prompt + "2.2",
-       "Illegal function call", kEarlier},
+       "Illegal function call", kEarlierReport},
       {"negative Kappa", {"2", "0", ".5", "4", "-2.2"}, prompt + "-2.2", "Illegal function call",
-       kEarlier},
+       kEarlierReport},
       {"W and T both 0: T stays 0", {"0", "0", ".5", "4", "2.2"}, prompt + "2.2",
-       "Illegal function call", kEarlier},
+       "Illegal function call", kEarlierReport},
   });
 }
 
@@ -134,16 +126,16 @@ TEST(Volume1Failures, Vez) {
   const std::string prompt = "Dielectric constant Kappa ? ";
   expect_stops("F", "VEZ", {
       {"W and S both 0", {"0", "0", ".003", ".635", "9.8"}, prompt + "9.8", "Division by zero",
-       kEarlier},
-      {"H = 0", {".2", ".4", ".003", "0", "9.8"}, prompt + "9.8", "Division by zero", kEarlier},
+       kEarlierReport},
+      {"H = 0", {".2", ".4", ".003", "0", "9.8"}, prompt + "9.8", "Division by zero", kEarlierReport},
       {"S = 0: k = 0", {".2", "0", ".003", ".635", "9.8"}, prompt + "9.8", "Division by zero",
-       kEarlier},
+       kEarlierReport},
       {"W = 0: k = 1", {"0", ".4", ".003", ".635", "9.8"}, prompt + "9.8", "Division by zero",
-       kEarlier},
+       kEarlierReport},
       {"negative Kappa Eff.", {".2", ".4", ".003", ".635", "-9.8"}, prompt + "-9.8",
-       "Illegal function call", kEarlier},
+       "Illegal function call", kEarlierReport},
       {"very wide for its substrate: exp overflows", {".2", ".4", ".003", ".005", "9.8"},
-       prompt + "9.8", "Overflow", kEarlier},
+       prompt + "9.8", "Overflow", kEarlierReport},
       {"negative thickness, reached by the conductor loss",
        {".2", ".4", "-.003", ".635", "9.8", "y", ".001", "10"}, "Frequency in GHz. ? 10",
        "Illegal function call",
@@ -158,7 +150,7 @@ TEST(Volume1Failures, Vez) {
 TEST(Volume1Failures, Dazivi) {
   expect_stops("H", "DAZIVI", {
       {"negative step: rows below cutoff", {"2.54", "y", "-.5", "2"},
-       "Number of steps (Less than 21)? 2", "Illegal function call", kEarlier},
+       "Number of steps (Less than 21)? 2", "Illegal function call", kEarlierReport},
   });
 }
 
@@ -202,18 +194,18 @@ TEST(Volume1Failures, Diziz) {
   const std::string tiny = ".0001220703125";  // 2^-13
   expect_stops("K", "DIZIZ", {
       {"reflection -1: the first division", {"0,0", "0,0", "-1,0", "50", "1"}, length + "1",
-       "Division by zero", kEarlier},
+       "Division by zero", kEarlierReport},
       {"reflection +1: YL = 0", {"0,0", "0,0", "1,0", "50", "1"}, length + "1",
-       "Division by zero", kEarlier},
+       "Division by zero", kEarlierReport},
       {"a short at the input: GL = 0 and BL t = Y0", {"0,128", "0,0", "0,0", "64", tiny},
-       length + tiny, "Division by zero", kEarlier},
+       length + tiny, "Division by zero", kEarlierReport},
       {"an open at the input: BL = -Y0 t, so Yin = 0",
        {"0,-.0000019073486328125", "0,0", "0,0", "64", tiny}, length + tiny, "Division by zero",
-       kEarlier},
+       kEarlierReport},
       {"Zin = -Z0", {"0,0", "-64,0", "0,0", "64", "0"}, length + "0", "Division by zero",
-       kEarlier},
+       kEarlierReport},
       {"a pure reactance: the magnitude is exactly 1", {"0,0", "0,64", "0,0", "64", "0"},
-       length + "0", "Division by zero", kEarlier},
+       length + "0", "Division by zero", kEarlierReport},
       {"a shunt admittance that cancels Yin",
        {"0,0", "64,0", "0,0", "64", "0", "n", "y", "-.015625,0"},
        "Real and imaginary parts of shunt admittance (G,B). -.015625,0", "Division by zero",

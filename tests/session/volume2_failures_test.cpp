@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "module_run.h"
+#include "expect.h"
 #include "runner.h"
 #include "volume2_session.h"
 
@@ -14,9 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using session::operator+;
 
-bool ends_with(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using session::ends_with;
 
 // A dialogue that ends in a fatal error: the answers after the menu letter,
 // the screen line the message follows, the message, and the report file's
@@ -129,7 +128,7 @@ TEST(Volume2Failures, DoubleStubOptionsCAndDFailAndStub2EndIsAskedAgain) {
       "Stub 1, open circuit or short circuit (oc or sc)? oc\n"
       "Stub 1 characteristic impedance? 50\n"
       "Stub 2, open circuit or short circuit (oc or sc)? OC\n" +
-      session::kInvalid2 + "\n" +
+      session::kInvalid + "\n" +
       "Stub 2, open circuit or short circuit (oc or sc)? oc\n"
       "Stub 2 characteristic impedance? 50\n"
       "OPTION C WILL NOT WORK. CHOOSE ANOTHER OPTION.\n" +
@@ -264,7 +263,7 @@ TEST(Volume2Failures, LumpedStopsBeforeTheResults) {
 TEST(Volume2Failures, LumpedLoadFormIsAskedAgain) {
   const auto r = session::run("linekit2", session::keys({"N", "Yl", "yl"}));
   const std::string p1 = "Are you specifying YL or ZL (Respond with YL or ZL)? ";
-  EXPECT_NE(r.screen.find("\n\n\n" + p1 + "Yl\n" + session::kInvalid2 + "\n" + p1 +
+  EXPECT_NE(r.screen.find("\n\n\n" + p1 + "Yl\n" + session::kInvalid + "\n" + p1 +
                           "yl\nReal and imaginary parts of YL (GL,BL)? "),
             std::string::npos)
       << r.screen;

@@ -1,36 +1,23 @@
 // The Volume 2 menu: its box, its letters in both cases, its invalid answers,
-// R and X, and the working values forgotten each time it is shown.
+// and the working values forgotten each time it is shown (R and X of every
+// volume: volume_menus_test.cpp).
 #include <gtest/gtest.h>
 
+#include "menus.h"
 #include "runner.h"
 #include "volume2_session.h"
 
 namespace {
 
-const std::string kPrompt = "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ";
-
-std::string menu_screen() {
-  const std::string stars = "     *********************************************************************";
-  return "\f" + stars + "\n" +
-         "     *                        VOLUME 2                                   *" + std::string(6, ' ') +
-         "\n" + std::string(5, ' ') + "*" + std::string(67, ' ') + "*\n" +
-         "     *    (M)-VUZUVAVA       (N)-VAVEZIV         (O)-DEDUVOZ             *" + std::string(6, ' ') +
-         "\n     *    (R)-RETURN TO MAIN MENU          (X)-EXIT TO SYSTEM            *\n" + stars + "\n \n";
-}
+const std::string& kPrompt = session::kModulePrompt;
 
 TEST(Volume2Menu, BoxThenInvalidAnswersThenExit) {
   const auto r = session::run("linekit2", session::keys({"", "MM", "A", "1", "x"}));
   EXPECT_EQ(r.exit_status, 0);
-  std::string expected = menu_screen();
-  for (const std::string a : {"", "MM", "A", "1"}) expected += kPrompt + a + "\n" + session::kInvalid2 + "\n";
+  std::string expected = session::volume2_menu();
+  for (const std::string a : {"", "MM", "A", "1"}) expected += kPrompt + a + "\n" + session::kInvalid + "\n";
   expected += kPrompt + "x\n\n";
   EXPECT_EQ(r.screen, expected);
-}
-
-TEST(Volume2Menu, UpperCaseXEnds) {
-  const auto r = session::run("linekit2", session::keys({"X"}));
-  EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(r.screen, menu_screen() + kPrompt + "X\n\n");
 }
 
 TEST(Volume2Menu, LettersInBothCasesStartTheirModules) {
@@ -50,14 +37,6 @@ TEST(Volume2Menu, LettersInBothCasesStartTheirModules) {
               std::string::npos)
         << c.letter;
     EXPECT_EQ(r.exit_status, 1) << c.letter;
-  }
-}
-
-TEST(Volume2Menu, ReturnStartsTheLauncherInBothCases) {
-  for (const std::string r_key : {"R", "r"}) {
-    const auto r = session::run("linekit2", session::keys({r_key, "", "", "x"}));
-    EXPECT_EQ(r.exit_status, 0) << r_key;
-    EXPECT_NE(r.screen.find("LINEKITWORKSHOP consists of 16 software modules"), std::string::npos);
   }
 }
 
@@ -84,8 +63,8 @@ TEST(Volume2Menu, EachModuleRunStartsFromNothing) {
   const std::string o_screen = session::module_screen(fresh_three_port);
   ASSERT_FALSE(n_screen.empty());
   ASSERT_FALSE(o_screen.empty());
-  EXPECT_NE(after.screen.find(n_screen + menu_screen()), std::string::npos);
-  EXPECT_NE(after.screen.find(o_screen + menu_screen()), std::string::npos);
+  EXPECT_NE(after.screen.find(n_screen + session::volume2_menu()), std::string::npos);
+  EXPECT_NE(after.screen.find(o_screen + session::volume2_menu()), std::string::npos);
   // The lumped run scanned one point per solution.
   EXPECT_EQ(after.file("NDATA"),
             session::report({"    LC MATCHING NETWORK", " ",

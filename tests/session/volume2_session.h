@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "module_run.h"
 #include "runner.h"
 
@@ -18,12 +19,6 @@ inline Result run_volume2(const std::string& letter, std::vector<std::string> an
   answers.insert(answers.begin(), letter);
   answers.push_back("x");
   return run("linekit2", keys(answers), options);
-}
-
-// Lines one after the other.
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // The screen rows hold `expected` as consecutive rows somewhere.
@@ -44,6 +39,5 @@ inline std::string box_rows(const std::vector<std::string>& rows) {
 }
 
 inline const std::string kStars63 = "***************************************************************";
-inline const std::string kInvalid2 = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
 
 }  // namespace session

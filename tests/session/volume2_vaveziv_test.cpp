@@ -103,7 +103,7 @@ TEST(Vaveziv, EqualityFailsBothOptions) {
             session::report(kHeading + record + std::vector<std::string>{"Option A does not work."} + record +
                             std::vector<std::string>{"Option B does not work."} + record +
                             std::vector<std::string>{"Option A does not work."}));
-  EXPECT_NE(r.screen.find("What is Your Option Choice (a or b)? A\n" + session::kInvalid2 + "\n" + kOptionRows +
+  EXPECT_NE(r.screen.find("What is Your Option Choice (a or b)? A\n" + session::kInvalid + "\n" + kOptionRows +
                           "What is Your Option Choice (a or b)? a\nOPTION A WILL NOT WORK."),
             std::string::npos);
 }

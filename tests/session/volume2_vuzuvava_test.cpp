@@ -64,14 +64,14 @@ TEST(Vuzuvava, OpeningScreenAndFirstPrompts) {
                          "*  small change in the characteristic impedance of the main   *",
                          "*  transmission line.                                         *"}) +
       session::kStars63 + "\n \n\n" +
-      "Are you specifying YL or ZL (Respond with YL or ZL)? Zl\n" + session::kInvalid2 + "\n" +
+      "Are you specifying YL or ZL (Respond with YL or ZL)? Zl\n" + session::kInvalid + "\n" +
       "Are you specifying YL or ZL (Respond with YL or ZL)? zl\n"
       "Real and imaginary parts of ZL (RL,XL)? 100,50\n"
       "Characteristic impedance of transmission line.? 50\n"
       "Stub spacing in terms of wavelength.? .125\n" +
-      kOptionList + "What is Your Option (a,b,c or d)? D\n" + session::kInvalid2 + "\n" + kOptionRows +
+      kOptionList + "What is Your Option (a,b,c or d)? D\n" + session::kInvalid + "\n" + kOptionRows +
       "What is Your Option (a,b,c or d)? d\n"
-      "Stub 1, open circuit or short circuit (oc or sc)? SC\n" + session::kInvalid2 + "\n" +
+      "Stub 1, open circuit or short circuit (oc or sc)? SC\n" + session::kInvalid + "\n" +
       "Stub 1, open circuit or short circuit (oc or sc)? sc\n"
       "Stub 1 characteristic impedance? 50\n"
       "Stub 2, open circuit or short circuit (oc or sc)? sc\n"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
@@ -27,9 +28,7 @@ struct Stop {
   std::string never_printed = "";
 };
 
-bool ends_with(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using session::ends_with;
 
 // The last CR LF line of the printer bytes.
 std::string last_line(const std::string& printer) {
@@ -45,9 +44,7 @@ void expect_stops(const std::vector<Stop>& cases) {
     std::vector<std::string> keys = {"p", "", ""};
     keys.insert(keys.end(), c.answers.begin(), c.answers.end());
     const auto r = session::run("linekit3", session::keys(keys));
-    EXPECT_EQ(r.exit_status, 1);
-    const std::string end = c.last_line + "\n\n" + c.message + " in VARIDIZI\n";
-    EXPECT_TRUE(ends_with(r.screen, end)) << r.screen.substr(r.screen.size() > 600 ? r.screen.size() - 600 : 0);
+    session::expect_fatal_end(r, c.last_line, c.message, "VARIDIZI");
     const std::string printed = session::printed(c.printer);
     if (c.whole_printer) {
       EXPECT_EQ(r.printer, printed);
@@ -71,10 +68,7 @@ std::vector<std::string> device_data(const char* s11, const char* s12, const cha
   return {at0(s11), at0(s12), at0(s21), at0(s22), "2.5", gamma_m, gi, rn};
 }
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using session::operator+;
 
 const std::string kDecrement = "gp(n)=gp-(n-1)*Decrement. Specify desired decrement.  ";
 const std::string kTableHeading[] = {

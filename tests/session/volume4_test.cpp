@@ -5,23 +5,13 @@
 #include <unistd.h>
 
 
+#include "expect.h"
+#include "menus.h"
 #include "runner.h"
 
 namespace {
 
-const std::string kPrompt = "     TYPE THE LETTER OF A MODULE AND PRESS THE <ENTER> KEY. ";
-
-std::string menu() {
-  const std::string b6(6, ' ');
-  return std::string("\f") +
-         "     *********************************************************************\n"
-         "     *                        VOLUME 4                                   *" + b6 + "\n"
-         "     *                                                                   *\n"
-         "     *    (W)-PRINT MANUAL                                               *" + b6 + "\n"
-         "     *    (R)-RETURN TO MAIN MENU          (X)-EXIT TO SYSTEM            *\n"
-         "     *********************************************************************\n"
-         "\n";
-}
+const std::string& kPrompt = session::kModulePrompt;
 
 session::Options with_manual(const std::string& bytes) {
   session::Options o;
@@ -37,8 +27,8 @@ TEST(Volume4, PrintsWholeLinesWithCommasBlanksLongAndEmptyLines) {
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.printer, session::printed({"TITLE, with a comma", "   three leading blanks, and more  ", "",
                                          hundred.substr(0, 80), hundred.substr(80), "last"}));
-  EXPECT_EQ(r.screen, menu() + kPrompt + "w\n" + menu() + kPrompt + "bad\n" +
-                          ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<\n" + kPrompt + "x\n\n");
+  EXPECT_EQ(r.screen, session::volume4_menu() + kPrompt + "w\n" + session::volume4_menu() + kPrompt + "bad\n" +
+                          session::kInvalid + "\n" + kPrompt + "x\n\n");
 }
 
 TEST(Volume4, LongLinesArePiecesOf255AndTheEndIsThePhysicalEnd) {
@@ -64,7 +54,7 @@ TEST(Volume4, EmptyManualIsInputPastEnd) {
   for (const std::string& bytes : {std::string(), std::string("\x1a")}) {
     const auto r = session::run("linekit4", session::keys({"w", "x"}), with_manual(bytes));
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nInput past end in linekit4\n");
+    EXPECT_EQ(r.screen, session::volume4_menu() + kPrompt + "w\n\nInput past end in linekit4\n");
   }
 }
 
@@ -74,16 +64,7 @@ TEST(Volume4, MissingManualIsFileNotFound) {
   o.bin_dir = lone.dir();
   const auto r = session::run("linekit4", session::keys({"w"}), o);
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(r.screen, menu() + kPrompt + "w\n\nFile not found in linekit4\n");
-}
-
-TEST(Volume4, ReturnStartsTheLauncher) {
-  for (const std::string key : {"R", "r"}) {
-    const auto r = session::run("linekit4", session::keys({key, "", "", "x"}));
-    EXPECT_EQ(r.exit_status, 0);
-    EXPECT_NE(r.screen.find(kPrompt + key + "\n\f     *****"), std::string::npos);
-    EXPECT_NE(r.screen.find("LINEKITWORKSHOP"), std::string::npos);
-  }
+  EXPECT_EQ(r.screen, session::volume4_menu() + kPrompt + "w\n\nFile not found in linekit4\n");
 }
 
 TEST(Volume4, PrinterCommandReceivesTheManual) {
@@ -101,9 +82,8 @@ TEST(Volume4, PrinterFaults) {
     o.env["LINEKIT_PRINTER"] = c.printer;
     const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
     EXPECT_EQ(r.exit_status, 1) << c.printer;
-    const std::string tail = std::string("\n") + c.message + " in linekit4\n";
-    ASSERT_GE(r.screen.size(), tail.size());
-    EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail) << c.printer;
+    SCOPED_TRACE(c.printer);
+    session::expect_stopped(r, c.message, "linekit4");
   }
 }
 
@@ -117,9 +97,7 @@ TEST(Volume4, PrinterThatStopsTakingOutputTimesOut) {
   const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(r.timed_out);
-  const std::string tail = "\nDevice Timeout in linekit4\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_stopped(r, "Device Timeout", "linekit4");
 }
 
 TEST(Volume4, NamedPipeWithoutAReaderIsDeviceFault) {
@@ -132,9 +110,7 @@ TEST(Volume4, NamedPipeWithoutAReaderIsDeviceFault) {
   const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(r.timed_out);
-  const std::string tail = "\nDevice Fault in linekit4\n";
-  ASSERT_GE(r.screen.size(), tail.size());
-  EXPECT_EQ(r.screen.substr(r.screen.size() - tail.size()), tail);
+  session::expect_stopped(r, "Device Fault", "linekit4");
   ::unlink(fifo.c_str());
   ::rmdir(dir.c_str());
 }

@@ -14,22 +14,6 @@
 
 namespace waveguide_session {
 
-// A run that stopped with a fatal error: exit status 1 and a transcript that
-// ends with a line break, the message and where it happened.
-inline void expect_stop(const session::Result& r, const std::string& message,
-                        const std::string& module, const std::string& what) {
-  EXPECT_EQ(r.exit_status, 1) << what;
-  const std::string end = "\n" + message + " in " + module + "\n";
-  ASSERT_GE(r.screen.size(), end.size()) << what;
-  EXPECT_EQ(r.screen.substr(r.screen.size() - end.size()), end) << what;
-}
-
-// The lines of a, then those of b.
-inline std::vector<std::string> lines(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The number of report lines that begin with `start`.
 inline int count_lines_starting(const std::string& file, const std::string& start) {
   int n = 0;
@@ -44,30 +28,7 @@ inline int count_lines_starting(const std::string& file, const std::string& star
 
 // A report file that ends with these lines and its end mark.
 inline void expect_report_ends_with(const std::string& file, const std::vector<std::string>& last) {
-  const std::string tail = session::report(last);
-  ASSERT_GE(file.size(), tail.size());
-  EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
-}
-
-// A run that stops with a fatal error before its report file is opened.
-struct StopCase {
-  const char* what;
-  std::vector<std::string> answers;
-  const char* message;
-};
-
-// Each case run with an earlier report file in place: the program stops
-// with the case's message and the earlier file is left as it was.
-inline void expect_stops_keep_previous_report(const std::string& letter, const std::string& module,
-                                              const std::vector<StopCase>& cases) {
-  const std::string previous = session::report({"an earlier run"});
-  session::Options options;
-  options.files[letter + "DATA"] = previous;
-  for (const StopCase& c : cases) {
-    const auto r = session::run_module(letter, c.answers, options);
-    expect_stop(r, c.message, module, c.what);
-    EXPECT_EQ(r.file(letter + "DATA"), previous) << c.what;
-  }
+  session::expect_ends_with(file, session::report(last));
 }
 
 // The numbers of a report line, read as the words of the line that are numbers.

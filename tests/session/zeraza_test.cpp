@@ -13,7 +13,8 @@
 
 namespace {
 
-using waveguide_session::lines;
+using session::Lines;
+using session::operator+;
 
 const std::string kMultiple = "Do you want multiple frequency data (y or n)? ";
 const std::string kFrequency = "Frequency F in GHZ.? ";
@@ -58,7 +59,7 @@ TEST(ZerazaSession, SingleFrequencyScreenReportAndHardCopy) {
                 "Attenuation = .1080128 dB./m\n"
                 " \n" +
                 kHardCopy + "y\n");
-  EXPECT_EQ(r.file("GDATA"), session::report(lines(kHeader, kRowAtTen)));
+  EXPECT_EQ(r.file("GDATA"), session::report(kHeader + kRowAtTen));
   EXPECT_EQ(r.printer,
             session::printed({"RECTANGULAR WAVEGUIDE PARAMETERS", "",
                               "Width a = 2.286 cm.         Height b = 1.016 cm.",
@@ -72,7 +73,7 @@ TEST(ZerazaSession, SweepRowsStartOneStepAboveCutoff) {
   const auto r = session::run_module("G", answers({"y", "0.1", "3", "n"}));
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.file("GDATA"),
-            session::report(lines(kHeader, {
+            session::report(kHeader + Lines{
                 "F = 7.217848 GHz.           Free space wavelength = 4.156363 cm.",
                 "Guide wavelength = 9.97692 cm.",
                 "Wave impedance Zw =  904.9274 Ohms",
@@ -87,7 +88,7 @@ TEST(ZerazaSession, SweepRowsStartOneStepAboveCutoff) {
                 "Guide wavelength = 5.50404 cm.",
                 "Wave impedance Zw =  589.9966 Ohms",
                 "Attenuation = .1300202 dB./m",
-                " "})));
+                " "}));
   session::expect_lines_after(r, "Number of steps (Less than 21)? 3",
                               {"Width a = 2.286 cm.          Height b = 1.016 cm.",
                                "Fc10= 6.56168 GHz.     Fc01= 14.76378 GHz.     Fc11= 16.15626 GHz.",
@@ -127,11 +128,11 @@ TEST(ZerazaSession, FrequencyBelowCutoffIsAskedAgainAndUpperCaseYIsSingle) {
   session::expect_lines_after(r, kMultiple + "Y",
                               {kFrequency + "6.561679", kBelow, kFrequency + "10",
                                "Width a = 2.286 cm.          Height b = 1.016 cm."});
-  EXPECT_EQ(r.file("GDATA"), session::report(lines(kHeader, kRowAtTen)));
+  EXPECT_EQ(r.file("GDATA"), session::report(kHeader + kRowAtTen));
 }
 
 TEST(ZerazaSession, StopsBeforeTheReportLeaveThePreviousOneAsItWas) {
-  waveguide_session::expect_stops_keep_previous_report("G", "ZERAZA", {
+  session::expect_stops_keep_previous_report("G", "ZERAZA", {
       // 6.56168 is 15 / a itself: accepted, and the guide wavelength divides by 0.
       {"frequency at cutoff", answers({"n", "6.56168"}), "Division by zero"},
       {"zero step", answers({"y", "0", "3"}), "Division by zero"},

@@ -13,7 +13,8 @@
 
 namespace {
 
-using waveguide_session::lines;
+using session::Lines;
+using session::operator+;
 
 // The question fills its first screen row; the answer follows on the next.
 const std::string kNineSetsRow = "Do you want cutoff wavelength for 9 sets  of" + std::string(36, ' ');
@@ -29,19 +30,11 @@ const std::vector<std::string> kHeader = {
     "Waveguide width a = 2.286 cm.   Waveguide height b = 1.016 cm."};
 const std::string kSingleRidge = "Ridge width W= 1.143 cm.    Ridge spacing S= .3048 cm.";
 
-std::vector<std::string> file_lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t p = 0;
-  for (size_t e; (e = bytes.find("\r\n", p)) != std::string::npos; p = e + 2)
-    out.push_back(bytes.substr(p, e - p));
-  return out;
-}
-
 TEST(ZorizadSession, TableOfNineSpacingsByNineWidths) {
   const auto r = session::run_module("I", {"2.286", "1.016", "y", "n"});
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.file("IDATA"),
-            session::report(lines(kHeader, {
+            session::report(kHeader + Lines{
       "Ridge width = 0.1n*a in 9 steps",
       "S/b = .1 ",
       " 4.060547      4.724609      5.134766      5.341797      5.376953      5.240234      4.912109      4.361328      3.478516      ",
@@ -60,19 +53,7 @@ TEST(ZorizadSession, TableOfNineSpacingsByNineWidths) {
       "S/b = .45 ",
       " 2.478516      2.630859      2.728516      2.775391      2.771484      2.716797      2.615234      2.455078      2.244141      ",
       "S/b = .5 ",
-      " 2.396484      2.525391      2.611328      2.650391      2.646484      2.603516      2.513672      2.376953      2.201172      "})));
-
-  // Every value is a multiple of 1/512.
-  const std::vector<std::string> all = file_lines(r.file("IDATA"));
-  int values = 0;
-  for (size_t i = 0; i + 1 < all.size(); ++i) {
-    if (all[i].rfind("S/b =", 0) != 0) continue;
-    for (double x : waveguide_session::numbers_of(all[i + 1])) {
-      EXPECT_TRUE(waveguide_session::prints_a_512th(x)) << x;
-      ++values;
-    }
-  }
-  EXPECT_EQ(values, 81);
+      " 2.396484      2.525391      2.611328      2.650391      2.646484      2.603516      2.513672      2.376953      2.201172      "}));
 
   // The screen: the explanatory line spelled right, and nine zones a row
   // wrapped after the fifth value.
@@ -109,7 +90,7 @@ TEST(ZorizadSession, OpeningBoxAndSingleRidge) {
                 "S/b = .3 \n"
                 " 3.306641      \n"
                 "Do you want a hard copy print out (y or n)? n\n");
-  EXPECT_EQ(r.file("IDATA"), session::report(lines(kHeader, {kSingleRidge, "S/b = .3 ", " 3.306641      "})));
+  EXPECT_EQ(r.file("IDATA"), session::report(kHeader + Lines{kSingleRidge, "S/b = .3 ", " 3.306641      "}));
 }
 
 TEST(ZorizadSession, RidgeWiderThanTheGuideIsAskedAgain) {
@@ -118,7 +99,7 @@ TEST(ZorizadSession, RidgeWiderThanTheGuideIsAskedAgain) {
   session::expect_lines_after(r, kNineSets + "n",
                               {kWidth + "2.3", kTooWide, kWidth + "5", kTooWide, kWidth + "1.143",
                                kSpacing + "0.3048", kSingleRidge});
-  EXPECT_EQ(r.file("IDATA"), session::report(lines(kHeader, {kSingleRidge, "S/b = .3 ", " 3.306641      "})));
+  EXPECT_EQ(r.file("IDATA"), session::report(kHeader + Lines{kSingleRidge, "S/b = .3 ", " 3.306641      "}));
 }
 
 TEST(ZorizadSession, StopsKeepTheLinesWrittenBefore) {
@@ -141,8 +122,9 @@ TEST(ZorizadSession, StopsKeepTheLinesWrittenBefore) {
   const std::vector<std::string> titles(kHeader.begin(), kHeader.end() - 1);
   for (const Case& c : cases) {
     const auto r = session::run_module("I", c.answers);
-    waveguide_session::expect_stop(r, c.message, "ZORIZAD", c.what);
-    EXPECT_EQ(r.file("IDATA"), session::report(lines(titles, c.written))) << c.what;
+    SCOPED_TRACE(c.what);
+    session::expect_stopped(r, c.message, "ZORIZAD");
+    EXPECT_EQ(r.file("IDATA"), session::report(titles + c.written)) << c.what;
   }
 }
 

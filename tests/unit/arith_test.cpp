@@ -7,19 +7,11 @@
 
 #include "common/arith.h"
 #include "common/fatal.h"
+#include "fatal_of.h"
 
 namespace {
 
 using lk::F;
-
-std::string failure(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 TEST(Arith, FailingOperationsRaiseTheirMessages) {
   struct Case {
@@ -41,7 +33,7 @@ TEST(Arith, FailingOperationsRaiseTheirMessages) {
       {"0^-1", [&] { (void)lk::pow(zero, minus); }, "Division by zero"},
       {"1e20^2", [&] { (void)lk::pow(F(1e20), F(2)); }, "Overflow"},
   };
-  for (const Case& c : cases) EXPECT_EQ(failure(c.op), c.message) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(fatal_of(c.op), c.message) << c.what;
 }
 
 TEST(Arith, ValidEdgesPass) {
@@ -61,12 +53,14 @@ TEST(Arith, EveryOperationRoundsToSinglePrecision) {
 
 TEST(Arith, FatalErrorNamesTheModule) {
   lk::set_program_name("linekit1");
-  try {
+  const auto e = fatal_error_of([] {
     lk::Module scope("RUDE");
     (void)(F(1) / F(0));
-  } catch (const lk::FatalError& e) {
-    EXPECT_EQ(e.where, "RUDE");
-  }
+  });
+  ASSERT_TRUE(e.has_value()) << "no fatal error";
+  EXPECT_EQ(e->message, "Division by zero");
+  EXPECT_EQ(e->where, "RUDE");
+  // Outside the module's scope the program's name again.
   EXPECT_EQ(lk::where(), "linekit1");
 }
 

@@ -2,13 +2,13 @@
 // hand calculation.
 #include <gtest/gtest.h>
 
+#include "fatal_of.h"
 #include "waveguide_expect.h"
 #include "volume1/dazivi.h"
 
 namespace {
 
 using lk::F;
-using waveguide_expect::fatal_message;
 
 TEST(Dazivi, RowAtTenGigahertzInAOneInchGuide) {
   const F d = 2.54;
@@ -23,7 +23,7 @@ TEST(Dazivi, ARowAtTheCutoffTestValueStops) {
   // The roots vanish slightly above 17.58 / D: a row at 17.58 / D itself
   // takes the square root of a negative number.
   const F d = 2.54;
-  EXPECT_EQ(fatal_message([&] { lk::volume1::circular_row(d, lk::volume1::kTe11 / d, 0, 1); }),
+  EXPECT_EQ(fatal_of([&] { lk::volume1::circular_row(d, lk::volume1::kTe11 / d, 0, 1); }),
             "Illegal function call");
 }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "common/fatal.h"
+#include "fatal_of.h"
 
 namespace {
 
@@ -46,12 +46,7 @@ TEST(TerminatedLineLoad, FormIsChosenByWhatWasGiven) {
 
 TEST(TerminatedLineLoad, ReflectionOfPlusOrMinusOneStops) {
   for (const float Gr : {-1.0f, 1.0f}) {
-    try {
-      (void)tl::load_used(0, 0, 0, 0, Gr, 0, Y0);
-      ADD_FAILURE() << Gr;
-    } catch (const lk::FatalError& e) {
-      EXPECT_EQ(e.message, "Division by zero") << Gr;
-    }
+    EXPECT_EQ(fatal_of([&] { (void)tl::load_used(0, 0, 0, 0, Gr, 0, Y0); }), "Division by zero") << Gr;
   }
 }
 
@@ -73,12 +68,7 @@ TEST(TerminatedLine, ReflectionCoefficients) {
 TEST(TerminatedLine, VswrIsUnguarded) {
   EXPECT_EQ(tl::vswr({0.3f, 0.4f}).value(), 3.0f);
   EXPECT_EQ(tl::vswr({2, 0}).value(), -3.0f);  // a magnitude above 1, printed as it comes
-  try {
-    (void)tl::vswr({0.6f, 0.8f});  // magnitude exactly 1
-    ADD_FAILURE();
-  } catch (const lk::FatalError& e) {
-    EXPECT_EQ(e.message, "Division by zero");
-  }
+  EXPECT_EQ(fatal_of([] { (void)tl::vswr({0.6f, 0.8f}); }), "Division by zero");  // magnitude exactly 1
 }
 
 }  // namespace

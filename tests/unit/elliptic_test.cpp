@@ -39,21 +39,30 @@ TEST(EllipticRatio, RatioOfTheComplementIsTheReciprocal) {
   }
 }
 
+TEST(EllipticRatio, ComplementIsTheSquareRootOfOneMinusTheSquare) {
+  const struct {
+    float m, mc;
+  } cases[] = {{0, 1}, {0.6f, 0.8f}, {0.28f, 0.96f}, {0.7f, 0.7141428f}, {1, 0}};
+  for (const auto& c : cases) EXPECT_NEAR(complement(c.m).value(), c.mc, 1e-7) << c.m;
+}
+
 TEST(EllipticRatio, DegenerateModuliDivideByZero) {
   EXPECT_EQ(fatal_of([] { elliptic_ratio(0); }), "Division by zero");
   EXPECT_EQ(fatal_of([] { elliptic_ratio(1); }), "Division by zero");
 }
 
 TEST(EllipticK, NearTheTrueIntegralAndSwitchedOnItsModulus) {
+  // The moduli with their complements sqrt(1 - m^2).
   const struct {
-    float m, K;
-  } cases[] = {{0.5f, 1.6857504f}, {0.9f, 2.2805491f}, {0.99f, 3.3566005f}};
+    float m, mc, K;
+  } cases[] = {{0.5f, 0.8660254f, 1.6857504f}, {0.9f, 0.4358899f, 2.2805491f}, {0.99f, 0.1410674f, 3.3566005f}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(elliptic_k(c.m, complement(c.m)).value(), c.K, 3e-3) << c.m;
+    EXPECT_NEAR(elliptic_k(c.m, c.mc).value(), c.K, 3e-3) << c.m;
   }
+  // At 0.7 itself pi / (m' + 1) with m' = sqrt(0.51) = 0.7141428: 1.832747.
   const float at = 0.7f;
   const float above = std::nextafter(at, 1.0f);
-  EXPECT_EQ(elliptic_k(at, complement(at)).value(), (lk::PI / (complement(at) + 1)).value());
+  EXPECT_NEAR(elliptic_k(at, 0.7141428f).value(), 1.832747, 1e-6);
   EXPECT_EQ(elliptic_k(above, complement(above)).value(), 0x1.d87cb0p+0f);
 }
 

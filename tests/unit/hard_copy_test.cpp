@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/fatal.h"
+#include "fatal_of.h"
 #include "common/report.h"
 
 namespace {
@@ -43,12 +43,7 @@ TEST(HardCopyFields, FieldsHoldAtMost255Characters) {
 
 TEST(HardCopyFields, EmptyFileIsInputPastEnd) {
   for (const std::string& bytes : {std::string(), std::string("\x1a")}) {
-    try {
-      lk::read_fields(bytes);
-      ADD_FAILURE() << "no error";
-    } catch (const lk::FatalError& e) {
-      EXPECT_EQ(e.message, "Input past end");
-    }
+    EXPECT_EQ(fatal_of([&] { lk::read_fields(bytes); }), "Input past end");
   }
 }
 

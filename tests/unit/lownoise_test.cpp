@@ -231,20 +231,21 @@ TEST(NoiseCircleSearch, FlatObjectiveStaysAtTheStartAndEachClimbTracksTheLast) {
   const F phi0 = 0.3f;
   // With W1 = W2 = 0 every OF is 0: the noise walk never moves on a tie, and
   // every gain-circle climb moves one step up, its start following the last.
-  F phi = phi0;
-  for (int point = 0; point < 3; ++point) phi = phi + walk.step + walk.step - walk.step;
+  // Gain circle 2 has the radius 0.4014 (worked in double precision), below
+  // 0.5: steps of 0.05, so three points end at 0.3 + 3 * 0.05.
+  ASSERT_EQ(walk.step.value(), 0.05f);
   const NoiseSearch r = search_noise_circle(d, noise, psi0, false, walk, 0, 0, phi0);
   const Cx start = on_circle(noise.center, noise.r, psi0);
   EXPECT_EQ(r.best.gamma_s.re, start.re);
   EXPECT_EQ(r.best.gamma_s.im, start.im);
-  EXPECT_EQ(r.phi0.value(), phi.value());
+  EXPECT_NEAR(r.phi0.value(), 0.45, 1e-6);
   const Cx gl = on_circle(walk.center, walk.rho, phi0 + walk.step);
   EXPECT_EQ(r.best.load.gamma_l.re, gl.re);
   EXPECT_EQ(r.best.load.gamma_l.im, gl.im);
 
   // Noise circle 0: the one point only.
   const NoiseSearch one = search_noise_circle(d, noise, psi0, true, walk, 0, 0, phi0);
-  EXPECT_EQ(one.phi0.value(), (phi0 + walk.step + walk.step - walk.step).value());
+  EXPECT_NEAR(one.phi0.value(), 0.35, 1e-6);
 }
 
 TEST(NoiseCircleSearch, ResultLiesOnTheNoiseCircleAndBeatsItsStart) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/fatal.h"
+#include "fatal_of.h"
 
 namespace {
 
@@ -82,14 +82,7 @@ TEST(TwoPort, ZeroDenominatorsStop) {
          (void)tp::load_impedance({1, 0}, 50);
        }},
   };
-  for (const Case& c : cases) {
-    try {
-      c.op();
-      ADD_FAILURE() << c.what;
-    } catch (const lk::FatalError& e) {
-      EXPECT_EQ(e.message, "Division by zero") << c.what;
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(fatal_of(c.op), "Division by zero") << c.what;
 }
 
 }  // namespace

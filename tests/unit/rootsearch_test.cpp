@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/fatal.h"
+#include "fatal_of.h"
 #include "volume1/rootsearch.h"
 
 namespace {
@@ -44,15 +44,12 @@ TEST(RootSearch, NegativeAtTwoRefinesFromOnePointSevenFive) {
 
 TEST(RootSearch, AFunctionThatStaysPositiveStopsWithOverflow) {
   float last = 0;
-  std::string message;
-  try {
+  const std::string message = fatal_of([&] {
     lk::volume1::cutoff_root([&](F t) {
       last = t.value();
       return F(1);
     });
-  } catch (const lk::FatalError& e) {
-    message = e.message;
-  }
+  });
   EXPECT_EQ(message, "Overflow");
   // 100000 steps of 0.5 from 2 were taken before giving up.
   EXPECT_EQ(last, 50002.0f);

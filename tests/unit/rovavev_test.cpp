@@ -3,13 +3,13 @@
 // by hand calculation.
 #include <gtest/gtest.h>
 
+#include "fatal_of.h"
 #include "waveguide_expect.h"
 #include "volume1/rovavev.h"
 
 namespace {
 
 using lk::F;
-using waveguide_expect::fatal_message;
 
 const F kA = 2.286;
 const F kB = 1.016;
@@ -46,14 +46,14 @@ TEST(Rovavev, FullyOpenGapIsTheEmptyGuide) {
 }
 
 TEST(Rovavev, DegenerateGuidesStop) {
-  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({kA, kB, 0}); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { lk::volume1::fin_cutoff({kA, kB, 0}); }), "Division by zero");
   // The first trial x = 2 at 2 b / a makes the root in G1 zero; above it,
   // the root of a negative number.
-  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1, 0.5}); }), "Division by zero");
-  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1.2, 0.5}); }), "Illegal function call");
+  EXPECT_EQ(fatal_of([] { lk::volume1::fin_cutoff({1, 1, 0.5}); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { lk::volume1::fin_cutoff({1, 1.2, 0.5}); }), "Illegal function call");
   // G1 to G4 are formed before the sum that takes ln(1/v): with no gap in a
   // guide higher than wide, the first trial's G1 stops before 1/v does.
-  EXPECT_EQ(fatal_message([] { lk::volume1::fin_cutoff({1, 1.5, 0}); }), "Illegal function call");
+  EXPECT_EQ(fatal_of([] { lk::volume1::fin_cutoff({1, 1.5, 0}); }), "Illegal function call");
 }
 
 }  // namespace

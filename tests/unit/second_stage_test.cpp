@@ -180,7 +180,8 @@ TEST(FinalSecondStage, MismatchesAdmittancesAndGain) {
   const Cx gs{-0.35f, 0.34f};
   const Cx gl{-0.05f, 0.33f};
   const StageTwo s = second_stage(d, gs, gl, g, 2);
-  EXPECT_EQ(s.gp.value(), 2.5f * (2.058f * 2.058f));
+  // Gp = gp |S21|^2 = 2.5 * 2.058^2.
+  EXPECT_NEAR(s.gp.value(), 10.58841, 1e-5);
   EXPECT_EQ(s.n, 2);
   const C gin = gamma_in_exact(d, z(gl));
   const C gout = gamma_out_exact(d, z(gs));

@@ -126,7 +126,9 @@ TEST(VaridiziConjugate, TextbookDeviceMatchesBothPorts) {
   EXPECT_NEAR(std::arg(gl) * 180 / M_PI, 61.0, 0.1);
   EXPECT_NEAR(std::abs(gamma_in(gl) - std::conj(gs)), 0, 1e-4);
   EXPECT_NEAR(std::abs(gamma_out(gs) - std::conj(gl)), 0, 1e-4);
-  EXPECT_NEAR(r.gp.value(), d.reference_gp.value() * 2.6f * 2.6f, 1e-4);
+  // Gp = gpmax |S21|^2, gpmax = (K - sqrt(K^2 - 1)) / (|S12||S21|) with K
+  // worked in double precision: 1.194761, gpmax 6.935401, Gp 46.88331.
+  EXPECT_NEAR(r.gp.value(), 46.88331, 2e-3);
   EXPECT_NEAR(r.f.value(), noise(gs), 1e-3);
   EXPECT_NEAR(std::abs(c(r.ys) - (1.0 - gs) / (1.0 + gs)), 0, 1e-4);
   EXPECT_NEAR(std::abs(c(r.yl) - (1.0 - gl) / (1.0 + gl)), 0, 1e-4);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <complex>
 
-#include "common/fatal.h"
+#include "fatal_of.h"
 #include "volume3/device.h"
 #include "volume3/varidizi.h"
 #include "varidizi_textbook.h"
@@ -22,25 +22,16 @@ using textbook::c;
 Cx cx(cd z) { return {z.real(), z.imag()}; }
 Device textbook_device() { return textbook::device(); }
 
-std::string fatal_message(void (*f)()) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
-
 TEST(VaridiziRelations, VswrWithoutAbsoluteValueTakesARoundingExcessAsOne) {
   EXPECT_FLOAT_EQ(lk::volume3::vswr_without_abs(0.75).value(), 3);
   EXPECT_EQ(lk::volume3::vswr_without_abs(1).value(), 1);
   EXPECT_EQ(lk::volume3::vswr_without_abs(std::nextafter(1.0f, 2.0f)).value(), 1);
   EXPECT_EQ(lk::volume3::vswr_without_abs(1.00000095f).value(), 1);
-  EXPECT_EQ(fatal_message([] { lk::volume3::vswr_without_abs(1.000002f); }),
+  EXPECT_EQ(fatal_of([] { lk::volume3::vswr_without_abs(1.000002f); }),
             "Illegal function call");
   // With the absolute value an M above 1 gives a VSWR as for 1 - (M - 1).
   EXPECT_FLOAT_EQ(lk::volume3::vswr(1.25).value(), 3);
-  EXPECT_EQ(fatal_message([] { lk::volume3::vswr(0); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { lk::volume3::vswr(0); }), "Division by zero");
 }
 
 TEST(VaridiziRelations, AdmittanceOfAReflection) {
@@ -141,6 +132,32 @@ TEST(VaridiziDevice, TextbookDeviceIsAbsolutelyStable) {
   EXPECT_FALSE(d.loadCircleInside);
   EXPECT_FALSE(d.sourceCircleInside);
   EXPECT_NEAR(d.reference_gp.value(), (k - std::sqrt(k * k - 1)) / (0.03 * 2.6), 1e-4);
+}
+
+// The flags that say a stability circle lies inside the Smith chart:
+// K > 1, |Delta|^2 above the magnitude |S22| (|S11| for the source circle)
+// itself, not its square, and |S11|^2 (|S22|^2) above 1 - (2K - 1)|S12||S21|.
+// Here (2K - 1)|S12||S21| = 3 * 0.1 * 3 = 0.9, so the last term asks for a
+// squared magnitude above 0.1.
+TEST(VaridiziDevice, CircleInsideFlagsCompareDeltaSquaredWithTheMagnitude) {
+  struct Case {
+    const char* what;
+    double k, delta_sq, s11, s22;
+    bool load, source;
+  };
+  const Case cases[] = {
+      {"|Delta|^2 = 0.3 above |S22|^2 = 0.16 but below |S22| = 0.4", 2, 0.3, 0.9, 0.4, false, false},
+      {"|Delta|^2 = 0.3 above |S22| = 0.25", 2, 0.3, 0.9, 0.25, true, false},
+      {"the same device with K = 1", 1, 0.3, 0.9, 0.25, false, false},
+      {"|S11|^2 = 0.0784 not above 0.1", 2, 0.3, 0.28, 0.25, false, false},
+      {"|Delta|^2 = 0.3 above |S11| = 0.25", 2, 0.3, 0.25, 0.9, false, true},
+      {"|Delta|^2 = 0.3 above |S11|^2 = 0.16 but below |S11| = 0.4", 2, 0.3, 0.4, 0.9, false, false},
+  };
+  for (const Case& c : cases) {
+    const auto f = lk::volume3::stability_flags(c.k, std::sqrt(c.delta_sq), c.s11, 0.1, 3, c.s22);
+    EXPECT_EQ(f.loadCircleInside, c.load) << c.what;
+    EXPECT_EQ(f.sourceCircleInside, c.source) << c.what;
+  }
 }
 
 TEST(VaridiziDevice, StabilityCirclesBoundUnitReflections) {

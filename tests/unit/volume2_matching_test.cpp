@@ -191,12 +191,14 @@ TEST(FrequencyScan, LoadModelBySign) {
 }
 
 TEST(FrequencyScan, StubValuesFromElectricalLength) {
-  const F e = lk::atan(1);  // tan(e) = 1 within rounding
-  const float te = lk::tan(e).value();
-  EXPECT_FLOAT_EQ(v2::stub_value(true, true, e, 50, 25).value(), -50 / (te * 25));
-  EXPECT_FLOAT_EQ(v2::stub_value(true, false, e, 50, 25).value(), te * 50 / 25);
-  EXPECT_FLOAT_EQ(v2::stub_value(false, true, e, 50, 25).value(), te * 25 / 50);
-  EXPECT_FLOAT_EQ(v2::stub_value(false, false, e, 50, 25).value(), -25 / (te * 50));
+  // A stub of 0.5 rad, tan 0.5 = 0.5463025, of 50 ohms on a 25-ohm line:
+  // series open -50/(25 tan), series short 50 tan/25, shunt open 25 tan/50,
+  // shunt short -25/(50 tan).
+  const F e = 0.5;
+  EXPECT_NEAR(v2::stub_value(true, true, e, 50, 25).value(), -3.660975, 4e-6);
+  EXPECT_NEAR(v2::stub_value(true, false, e, 50, 25).value(), 1.092605, 2e-6);
+  EXPECT_NEAR(v2::stub_value(false, true, e, 50, 25).value(), 0.2731512, 5e-7);
+  EXPECT_NEAR(v2::stub_value(false, false, e, 50, 25).value(), -0.9152439, 1e-6);
   EXPECT_EQ(fatal_of([] { v2::stub_value(false, false, 0, 50, 50); }), "Division by zero");
 }
 

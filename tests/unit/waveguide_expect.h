@@ -1,27 +1,14 @@
-// Helpers of the waveguide physics tests: the message of a fatal error that
-// a computation raises, and the comparison of a row with its hand-worked
-// single-precision values.
+// Helpers of the waveguide physics tests: the comparison of a row with its
+// hand-worked single-precision values.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "common/fatal.h"
 #include "volume1/guide_rows.h"
 
 namespace waveguide_expect {
-
-// The fatal error's message, or "" when the computation ends normally.
-inline std::string fatal_message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const lk::FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 struct RowValues {
   float frequency, lambda0, lambda_g, zw, attenuation;

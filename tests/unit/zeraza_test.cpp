@@ -2,6 +2,7 @@
 // guide: expected values worked in single precision by hand calculation.
 #include <gtest/gtest.h>
 
+#include "fatal_of.h"
 #include "waveguide_expect.h"
 #include "volume1/guide_rows.h"
 #include "volume1/zeraza.h"
@@ -9,7 +10,6 @@
 namespace {
 
 using lk::F;
-using waveguide_expect::fatal_message;
 using lk::volume1::GuideRow;
 
 const F kA = 2.286;  // 0.9 inch
@@ -35,9 +35,9 @@ TEST(Zeraza, ThirdRowOfASweepLiesAtOnePointThreeTimesCutoff) {
 }
 
 TEST(Zeraza, RowsAtOrBelowCutoffStop) {
-  EXPECT_EQ(fatal_message([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, 0, 1); }),
+  EXPECT_EQ(fatal_of([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, 0, 1); }),
             "Division by zero");
-  EXPECT_EQ(fatal_message([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, -0.5, 1); }),
+  EXPECT_EQ(fatal_of([] { lk::volume1::rectangular_row(kA, kB, 15 / kA, -0.5, 1); }),
             "Illegal function call");
 }
 

@@ -2,13 +2,13 @@
 // wavelength; expected values worked in single precision by hand calculation.
 #include <gtest/gtest.h>
 
+#include "fatal_of.h"
 #include "waveguide_expect.h"
 #include "volume1/zorizad.h"
 
 namespace {
 
 using lk::F;
-using waveguide_expect::fatal_message;
 using lk::volume1::Ridge;
 
 const F kA = 2.286;
@@ -44,9 +44,9 @@ TEST(Zorizad, SingleRidgeOfHalfWidthAtThreeTenthsHeight) {
 }
 
 TEST(Zorizad, DegenerateRidgesStop) {
-  EXPECT_EQ(fatal_message([] { lk::volume1::ridge_cutoff({kA, kB, 1.143, 0}); }), "Illegal function call");
-  EXPECT_EQ(fatal_message([] { lk::volume1::ridge_cutoff({kA, kB, kA, 0.3048}); }), "Division by zero");
-  EXPECT_EQ(fatal_message([] { lk::volume1::ridge_cutoff({0, kB, 1, 0.3048}); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { lk::volume1::ridge_cutoff({kA, kB, 1.143, 0}); }), "Illegal function call");
+  EXPECT_EQ(fatal_of([] { lk::volume1::ridge_cutoff({kA, kB, kA, 0.3048}); }), "Division by zero");
+  EXPECT_EQ(fatal_of([] { lk::volume1::ridge_cutoff({0, kB, 1, 0.3048}); }), "Division by zero");
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The runner itself: nothing a program started outlives its run, whether the
+// runner killed the program at its time bound or the program ended and left
+// its printer command behind.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runner.h"
+
+namespace {
+
+// Whether a process runs with exactly these arguments (NUL-separated).
+bool running(const std::string& args) {
+  bool found = false;
+  if (DIR* d = ::opendir("/proc")) {
+    while (dirent* e = ::readdir(d)) {
+      std::ifstream in(std::string("/proc/") + e->d_name + "/cmdline", std::ios::binary);
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      if (ss.str() == args) found = true;
+    }
+    ::closedir(d);
+  }
+  return found;
+}
+
+// A manual far beyond what a pipe holds, for a printer command that never reads.
+session::Options stuck_printer(const std::string& command) {
+  std::string manual;
+  for (int i = 0; i < 4000; ++i) manual += std::string(48, 'p') + "\r\n";
+  session::Options o;
+  o.files["manual.doc"] = manual + "\x1a";
+  o.env["LINEKIT_PRINTER"] = "|" + command;
+  return o;
+}
+
+TEST(Runner, NoProcessOutlivesATimeoutOrADeviceTimeout) {
+  // Killed at the runner's time bound while it waits on the printer.
+  session::Options o = stuck_printer("sleep 61");
+  o.timeout_seconds = 1;
+  const auto killed = session::run("linekit4", session::keys({"w", "x"}), o);
+  EXPECT_TRUE(killed.timed_out);
+  EXPECT_FALSE(running(std::string("sleep\0" "61\0", 9)));
+
+  // Ended by Device Timeout, with whatever the program left of its command.
+  const auto ended = session::run("linekit4", session::keys({"w", "x"}), stuck_printer("sleep 62"));
+  EXPECT_EQ(ended.exit_status, 1);
+  EXPECT_FALSE(ended.timed_out);
+  EXPECT_FALSE(running(std::string("sleep\0" "62\0", 9)));
+}
+
+}  // namespace
