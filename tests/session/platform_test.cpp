@@ -69,6 +69,16 @@ void hide_proc() {
   }
 }
 
+// The address sanitizer's runtime reads /proc itself and cannot work without
+// it, so a sanitizer build does not run the programs without /proc.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 bool can_hide_proc() {
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -84,6 +94,7 @@ bool can_hide_proc() {
 const std::string kImpostor = "#!/bin/sh\necho ran > impostor-ran\n";
 
 TEST(ProgramStart, WithoutProcTheVolumeComesOnlyFromTheProgramsDirectory) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizer's runtime needs /proc";
   if (!can_hide_proc()) GTEST_SKIP() << "no mount namespace here to hide /proc in";
   // Started by its full name: the volume is the real one beside the
   // launcher, not the program of the same name in the current directory.
