@@ -1,5 +1,6 @@
 #include "common/keyboard.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,12 +17,49 @@ namespace {
 
 constexpr int kWidth = 80;
 
-bool g_raw = false;
+// The terminal's modes: as the program found them (`g_saved`) and the line
+// editor's (`g_raw_modes`), in force while `g_raw` is set. A stop of the
+// program reads them in its signal handler, so they change only with the
+// stop signals held back.
+volatile sig_atomic_t g_raw = 0;
 termios g_saved{};
+termios g_raw_modes{};
+
+// Holds the stop and continue signals back for its scope.
+class StopsHeld {
+ public:
+  StopsHeld() {
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGTSTP);
+    sigaddset(&s, SIGCONT);
+    ::sigprocmask(SIG_BLOCK, &s, &old_);
+  }
+  ~StopsHeld() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  StopsHeld(const StopsHeld&) = delete;
+  StopsHeld& operator=(const StopsHeld&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+// Around a stop, inside the signal handler: the terminal as the shell wants
+// it while the program is stopped, the editor's modes again once it goes on.
+void terminal_before_stop() {
+  if (g_raw) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved);
+}
+void terminal_after_continue() {
+  if (g_raw) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_raw_modes);
+}
+
+// The line being edited is redrawn after the program was continued.
+void (*g_redraw)(void*) = nullptr;
+void* g_redraw_arg = nullptr;
 
 // One byte of standard input; false at the end of input.
 bool read_byte(char& c) {
   for (;;) {
+    if (take_continued() && g_redraw != nullptr) g_redraw(g_redraw_arg);
     ssize_t n = ::read(STDIN_FILENO, &c, 1);
     if (n == 1) return true;
     if (n == 0) return false;
@@ -35,15 +73,46 @@ bool read_byte(char& c) {
 
 void raw_mode() {
   if (g_raw) return;
+  StopsHeld held;
   if (::tcgetattr(STDIN_FILENO, &g_saved) != 0) return;
-  termios t = g_saved;
+  g_raw_modes = g_saved;
+  termios& t = g_raw_modes;
   t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
   t.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   // TCSADRAIN, not TCSAFLUSH: keys typed ahead of the prompt are kept.
-  if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &t) == 0) g_raw = true;
+  if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &t) == 0) {
+    g_raw = 1;
+    set_suspend_hooks(terminal_before_stop, terminal_after_continue);
+  }
 }
+
+// The text of the screen row the cursor stands on, `column` characters
+// long: the row as it stood (`row`) with the screen bytes written since.
+// Only the clearing of the screen writes an escape sequence there.
+std::string screen_row(std::string row, std::string_view shown, int column) {
+  bool escape = false;
+  for (char ch : shown) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    if (escape) {
+      escape = !(u >= 0x40 && u <= 0x7e && u != '[');
+    } else if (u == 0x1b) {
+      escape = true;
+      row.clear();
+    } else if (u == '\n' || u == '\r' || u == '\f') {
+      row.clear();
+    } else if (u >= 32) {
+      row += ch;
+    }
+  }
+  const size_t want = static_cast<size_t>(column);
+  if (row.size() > want) return row.substr(row.size() - want);
+  return std::string(want - row.size(), ' ') + row;
+}
+
+// The screen row the cursor stands on, as far as the keyboard has seen it.
+std::string g_row;
 
 void write_out(const std::string& s) {
   size_t done = 0;
@@ -65,7 +134,7 @@ std::vector<std::string>& history() {
 // The keys the editor acts on.
 enum class Key {
   None, Char, Enter, Backspace, Delete, Left, Right, Home, End, Up, Down,
-  KillStart, KillEnd, Interrupt, EndOfInput,
+  KillStart, KillEnd, Interrupt, EndOfInput, Suspend,
 };
 
 // The final letter of a cursor key's escape sequence.
@@ -125,6 +194,7 @@ Key read_key(char& ch) {
     case 14: return Key::Down;        // Ctrl-N
     case 16: return Key::Up;          // Ctrl-P
     case 21: return Key::KillStart;   // Ctrl-U
+    case 26: return Key::Suspend;     // Ctrl-Z
     case 27: return escape_key();
     default: return u < 32 ? Key::None : Key::Char;
   }
@@ -139,7 +209,38 @@ Key read_key(char& ch) {
 // ending, which restores its mode.
 class Editor {
  public:
-  explicit Editor(int start) : start_(start) {}
+  // `row` is the text before the cursor on the prompt's row (`start`
+  // characters), kept for a redraw after a stop.
+  Editor(int start, std::string row) : start_(start), row_(std::move(row)) {
+    g_redraw = [](void* editor) { static_cast<Editor*>(editor)->redraw_all(); };
+    g_redraw_arg = this;
+  }
+  ~Editor() {
+    g_redraw = nullptr;
+    g_redraw_arg = nullptr;
+  }
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  // The prompt's row and the line, written again where the cursor stands
+  // (after a stop the shell has written there), the cursor where it was.
+  void redraw_all() {
+    std::string s = "\r\x1b[J" + row_;
+    for (size_t i = 0; i < line_.size(); ++i) {
+      s += line_[i];
+      if (col_of(i) == kWidth - 1) s += "\n";
+    }
+    write_out(s);
+    const size_t at = cur_;
+    cur_ = line_.size();
+    move_to(at);
+  }
+
+  // The row the cursor stands on once the line is ended.
+  std::string last_row() const {
+    const std::string all = row_ + line_;
+    return all.substr(static_cast<size_t>(row_of(line_.size()) * kWidth));
+  }
 
   std::string run() {
     char ch;
@@ -218,6 +319,11 @@ class Editor {
             replace(recall_ == 0 ? draft_ : history()[history().size() - recall_]);
           }
           break;
+        case Key::Suspend:
+          // As in any program of a shell: the program stops, and the line
+          // is redrawn when it goes on.
+          suspend();
+          break;
         case Key::None: break;
       }
     }
@@ -267,6 +373,7 @@ class Editor {
   }
 
   int start_;
+  std::string row_;
   std::string line_;
   size_t cur_ = 0;
   size_t recall_ = 0;  // 0: the line being typed; n: the n-th most recent answer
@@ -301,16 +408,22 @@ std::string keyboard_read_line() {
   // Raw mode first, then the prompt: a key typed once the prompt shows is
   // read by the editor, never echoed by the terminal.
   raw_mode();
+  const int start = column(Dest::Screen);
+  g_row = screen_row(std::move(g_row), pending_screen(), start);
   flush_screen();
-  std::string line = Editor(column(Dest::Screen)).run();
+  take_continued();  // a stop before the prompt leaves nothing to redraw
+  Editor editor(start, g_row);
+  std::string line = editor.run();
+  g_row = editor.last_row();
   keyboard_restore();
   return line;
 }
 
 void keyboard_restore() {
   if (!g_raw) return;
+  StopsHeld held;
   ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved);
-  g_raw = false;
+  g_raw = 0;
 }
 
 }  // namespace lk

@@ -208,4 +208,6 @@ void clear_screen() {
   state(Dest::Screen).column = 0;
 }
 
+std::string_view pending_screen() { return g_screen; }
+
 }  // namespace lk

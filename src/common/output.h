@@ -73,4 +73,7 @@ void attach_sink(Dest d, Sink* sink);  // nullptr detaches
 void reset_column(Dest d);
 void set_column(Dest d, int column);
 
+// The screen bytes written but not yet flushed to standard output.
+std::string_view pending_screen();
+
 }  // namespace lk

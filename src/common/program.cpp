@@ -1,9 +1,11 @@
 #include "common/program.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace {
 
 // Thrown by end_program to unwind to run_program.
 struct NormalEnd {};
+
+// The name the program was started by (its argv[0]).
+const char* g_argv0 = nullptr;
 
 // Before the program ends or gives way to another: the report file closed
 // with its end mark, the printer closed (a failing printer command is then
@@ -96,26 +101,53 @@ int command_line(std::string_view name, int argc, char** argv) {
 
 }  // namespace
 
+std::string executable_directory(std::string_view exe_link, const char* exec_name,
+                                 const char* argv0) {
+  std::string path(exe_link);
+  if (path.empty()) {
+    // No /proc: the name the program was started by, when it is a path.
+    // A bare name was found on PATH or is a file of the current directory,
+    // neither of which says where the program lies.
+    for (const char* name : {exec_name, argv0}) {
+      if (name == nullptr || std::strchr(name, '/') == nullptr) continue;
+      if (char* real = ::realpath(name, nullptr)) {
+        path = real;
+        std::free(real);
+        break;
+      }
+    }
+  }
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash == 0 ? 1 : slash);
+}
+
 std::string program_directory() {
   std::vector<char> buf(4096);
-  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0) return ".";
-  std::string path(buf.data(), static_cast<size_t>(n));
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  const std::string_view link(buf.data(), n > 0 ? static_cast<size_t>(n) : 0);
+  return executable_directory(link, reinterpret_cast<const char*>(::getauxval(AT_EXECFN)),
+                              g_argv0);
 }
 
 std::string find_data_file(std::string_view name) {
   const std::string n(name);
+  std::vector<std::string> candidates = {n};
   const std::string dir = program_directory();
-  for (const std::string& candidate : {n, dir + "/" + n, dir + "/../share/linekit/" + n}) {
+  if (!dir.empty()) {
+    candidates.push_back(dir + "/" + n);
+    candidates.push_back(dir + "/../share/linekit/" + n);
+  }
+  for (const std::string& candidate : candidates) {
     if (::access(candidate.c_str(), R_OK) == 0) return candidate;
   }
   fatal(msg::file_not_found);
 }
 
 void start_program(std::string_view name) {
-  const std::string path = program_directory() + "/" + std::string(name);
+  const std::string dir = program_directory();
+  if (dir.empty()) fatal(msg::file_not_found);
+  const std::string path = dir + "/" + std::string(name);
   if (::access(path.c_str(), X_OK) != 0) fatal(msg::file_not_found);
   close_everything();
   char* args[] = {const_cast<char*>(path.c_str()), nullptr};
@@ -130,6 +162,7 @@ void end_program() {
 
 int run_program(std::string_view name, int argc, char** argv, void (*body)()) {
   if (argc > 1) return command_line(name, argc, argv);
+  g_argv0 = argc > 0 ? argv[0] : nullptr;
   set_program_name(name);
   install_signal_handlers();
   try {

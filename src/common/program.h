@@ -17,8 +17,17 @@ int run_program(std::string_view name, int argc, char** argv, void (*body)());
 // directory in place of the running program. "File not found" when missing.
 [[noreturn]] void start_program(std::string_view name);
 
-// The directory that holds the running program's executable.
+// The directory that holds the running program's executable; empty when it
+// cannot be found (then no other program of the suite is started).
 std::string program_directory();
+
+// The directory of an executable from what the system tells about it: the
+// link /proc/self/exe (`exe_link`, empty when it could not be read), else
+// the name it was started by (`exec_name`) or its argv[0], when that holds
+// a slash and names an existing file. Empty when none does: never the
+// current directory, never a directory of PATH.
+std::string executable_directory(std::string_view exe_link, const char* exec_name,
+                                 const char* argv0);
 
 // A file delivered with the suite: the current directory first, then the
 // program's directory, then ../share/linekit beside it; "File not found".

@@ -7,6 +7,7 @@
 
 #include "common/fatal.h"
 #include "common/input.h"
+#include "common/linebuffer.h"
 #include "common/output.h"
 
 namespace lk {
@@ -28,29 +29,22 @@ class ReportFile : public Sink {
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) write_failure(errno);
     name_ = name;
+    size_ = 0;
+    line_.clear();
     attach_sink(Dest::File, this);
     reset_column(Dest::File);
   }
 
   void write(std::string_view bytes) override {
     if (fd_ < 0) return;  // no report file open: the statement goes nowhere
-    size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        const int err = errno;
-        abandon();
-        write_failure(err);
-      }
-      done += static_cast<size_t>(n);
-    }
+    line_.add(bytes, [this](std::string_view whole) { put(whole); });
   }
 
+  // The unfinished line, as it stands, and the end mark, in one write.
   void close() {
     if (fd_ < 0) return;
     const char mark = kEndMark;
-    write(std::string_view(&mark, 1));
+    line_.drain([this](std::string_view rest) { put(rest); }, std::string_view(&mark, 1));
     if (::close(fd_) != 0 && errno != EINTR) {
       fd_ = -1;
       write_failure(errno);
@@ -62,14 +56,39 @@ class ReportFile : public Sink {
   const std::string& name() const { return name_; }
 
  private:
+  void put(std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        const int err = errno;
+        abandon();
+        write_failure(err);
+      }
+      done += static_cast<size_t>(n);
+    }
+    size_ += static_cast<off_t>(bytes.size());
+  }
+
+  // A device that takes no more (full, or at the file-size limit): the part
+  // of the line it did take is taken back, so that the file keeps its whole
+  // lines and, where that leaves room, ends with its end mark.
   void abandon() {
+    if (::ftruncate(fd_, size_) == 0) {
+      const char mark = kEndMark;
+      [[maybe_unused]] const ssize_t n = ::pwrite(fd_, &mark, 1, size_);
+    }
     ::close(fd_);
     fd_ = -1;
+    line_.clear();
     attach_sink(Dest::File, nullptr);
   }
 
   int fd_ = -1;
+  off_t size_ = 0;  // bytes of whole writes so far: the file's length
   std::string name_;
+  LineBuffer line_;
 };
 
 ReportFile g_report;

@@ -150,9 +150,64 @@ int wait_for_exit(pid_t pid, std::chrono::steady_clock::time_point deadline, boo
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A signal the job-control shell received for the job: passed on to it.
+volatile pid_t g_job = 0;
+extern "C" void pass_to_job(int sig) {
+  if (g_job > 0) ::kill(-g_job, sig);
+}
+
+// The job-control shell of run_pty (the session leader on the terminal): the
+// program runs as a job in a process group of its own, in the foreground.
+// When it stops, the shell takes the terminal back, reports the terminal's
+// modes as the program left them, reads a line and continues the job in the
+// foreground. It ends with the program's exit status.
+[[noreturn]] void run_as_job(const std::string& path, const std::string& program,
+                             const std::function<void()>& before_start) {
+  ::signal(SIGTTOU, SIG_IGN);  // the shell sets the terminal from the background
+  const pid_t job = ::fork();
+  if (job == 0) {
+    ::signal(SIGTTOU, SIG_DFL);
+    ::setpgid(0, 0);
+    sigset_t ttou, old;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &ttou, &old);
+    ::tcsetpgrp(STDIN_FILENO, ::getpid());
+    ::sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (before_start) before_start();
+    ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::setpgid(job, job);
+  g_job = job;
+  for (int sig : {SIGTSTP, SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::signal(sig, pass_to_job);
+  for (;;) {
+    int status = 0;
+    if (::waitpid(job, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      ::_exit(126);
+    }
+    if (WIFEXITED(status)) ::_exit(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) ::_exit(128 + WTERMSIG(status));
+    ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+    termios t{};
+    ::tcgetattr(STDIN_FILENO, &t);
+    const bool cooked = (t.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
+    const std::string report = cooked ? "\r\n[stopped, terminal cooked]\r\n"
+                                      : "\r\n[stopped, terminal raw]\r\n";
+    if (::write(STDOUT_FILENO, report.data(), report.size()) < 0) ::_exit(126);
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n' && c != '\r') {
+    }
+    ::tcsetpgrp(STDIN_FILENO, job);
+    ::kill(-job, SIGCONT);
+  }
+}
+
 }  // namespace
 
 std::string source_dir() { return LINEKIT_SOURCE_DIR; }
+std::string file_bytes(const std::string& path) { return slurp(path); }
 
 LoneProgram::LoneProgram(const std::string& name) {
   char tmpl[] = "/tmp/linekit-bin-XXXXXX";
@@ -228,6 +283,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::dup2(err, 2);
     ::unsetenv("LINEKIT_PRINTER");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
+    if (options.before_start) options.before_start();
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -274,6 +330,8 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     ::unsetenv("LINEKIT_PRINTER");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
+    if (options.job_control) run_as_job(path, program, options.before_start);
+    if (options.before_start) options.before_start();
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }

@@ -4,6 +4,7 @@
 // exit status.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@ struct Options {
   // A directory to run in instead of a fresh one (it is neither read nor
   // removed afterwards; `files` are not written there).
   std::string cwd;
+  // Run in the program's process just before the program starts (its
+  // directory, standard files and environment already set): resource
+  // limits, signal states, a namespace of its own.
+  std::function<void()> before_start;
+  // run_pty only: the program runs as a job under a small job-control shell
+  // on the terminal, so that it can be stopped (Ctrl-Z, SIGTSTP) and
+  // continued. When the job stops, the shell writes "[stopped, terminal
+  // cooked]" (or "raw", by the terminal's modes as the program left them)
+  // and reads one line; any line continues the job in the foreground. A
+  // signal of a step goes to the job.
+  bool job_control = false;
 };
 
 struct Result {
@@ -108,5 +120,8 @@ inline constexpr PrinterFault kPrinterFaults[] = {
 // The directory of the source tree (for the shipped manual.doc).
 std::string source_dir();
 std::string bin_dir();
+
+// The bytes of a file ("" when it cannot be read).
+std::string file_bytes(const std::string& path);
 
 }  // namespace session
