@@ -112,6 +112,10 @@ std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) 
 // process group or orphaned below the test process, and names it.
 std::vector<std::string> clean_up_after(pid_t group) {
   std::vector<std::string> left;
+  // Mostly nothing is left: no member of the group and no child at all.
+  const bool group_left = ::kill(-group, 0) == 0;
+  const bool children_left = ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+  if (!group_left && !children_left) return left;
   for (int round = 0; round < 50; ++round) {
     const auto found = processes_of(::getpid(), group);
     if (found.empty()) break;
