@@ -11,6 +11,8 @@
 
 namespace {
 
+using session::operator+;
+
 const std::string kTitle = "TERMINATED TRANSMISSION LINE";
 const std::string kAdmittance = "Load admittance GL,BL. If not given enter 0,0. ";
 const std::string kReflection = "Load reflection coefficient. Enter as real part, imaginary part." +
@@ -24,18 +26,14 @@ const std::string kHardCopy = "Do you want a hard copy print out (y or n)? ";
 std::vector<std::string> diziz_keys(const std::string& admittance, const std::string& impedance,
                                     const std::string& reflection, const std::string& z0,
                                     const std::string& theta, std::vector<std::string> rest) {
-  std::vector<std::string> k = {"K", admittance, impedance, reflection, z0, theta};
-  k.insert(k.end(), rest.begin(), rest.end());
-  return k;
+  return session::Lines{"K", admittance, impedance, reflection, z0, theta} + rest;
 }
 
 using session::screen_text;
 
 std::vector<std::string> report_lines(std::vector<std::string> results,
                                       const std::vector<std::string>& more = {}) {
-  results.insert(results.begin(), {kTitle, " "});
-  results.insert(results.end(), more.begin(), more.end());
-  return results;
+  return session::Lines{kTitle, " "} + results + more;
 }
 
 const std::vector<std::string> kMatched50 = {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "module_run.h"
+#include "expect.h"
 #include "runner.h"
 
 namespace {
+
+using session::operator+;
 
 const std::string kTitle = "MICROSTRIP EFFECTIVE DIELECTRIC CONSTANT vs. FREQUENCY";
 const std::string kSteps = "Number of frequency steps, less than 25? ";
@@ -16,9 +19,7 @@ const std::string kHardCopy = "Do you want a hard copy print out (y or n)? ";
 
 std::vector<std::string> with_header(const std::string& input, const std::string& statics,
                                      const std::vector<std::string>& steps) {
-  std::vector<std::string> lines = {kTitle, " ", input, statics};
-  lines.insert(lines.end(), steps.begin(), steps.end());
-  return lines;
+  return session::Lines{kTitle, " ", input, statics} + steps;
 }
 
 TEST(DodurSession, OpeningBoxPromptsAndTable) {

@@ -11,6 +11,8 @@
 
 namespace {
 
+using session::operator+;
+
 const std::string kTitle = "             RAVUDAD NETWORK";
 using session::kInvalid;
 const std::string kDescription =
@@ -28,11 +30,7 @@ std::vector<std::string> ravudad_keys(const std::string& description,
                                       const std::vector<std::string>& elements,
                                       const std::string& zc,
                                       const std::vector<std::string>& passes) {
-  std::vector<std::string> k = {"L", description};
-  k.insert(k.end(), elements.begin(), elements.end());
-  k.push_back(zc);
-  k.insert(k.end(), passes.begin(), passes.end());
-  return k;
+  return session::Lines{"L", description} + elements + session::Lines{zc} + passes;
 }
 
 std::string screen_block(const std::vector<std::string>& lines) {

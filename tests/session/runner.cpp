@@ -82,8 +82,9 @@ void own_process_group() {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
-// The process ids whose /proc/<pid>/stat says parent `ppid` or group `pgrp`,
-// with their names.
+// The processes still running whose /proc/<pid>/stat says parent `ppid` or
+// group `pgrp`, with their names (a process that has ended but is not yet
+// reaped does not count).
 std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) {
   std::vector<std::pair<pid_t, std::string>> found;
   DIR* d = ::opendir("/proc");
@@ -99,7 +100,7 @@ std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) 
     std::string state;
     long parent = 0, group = 0;
     rest >> state >> parent >> group;
-    if (state == "Z" && parent != ppid) continue;
+    if (state == "Z" || state == "X") continue;
     if (parent == ppid || group == pgrp) {
       found.emplace_back(static_cast<pid_t>(pid), stat.substr(open + 1, close - open - 1));
     }
@@ -112,7 +113,13 @@ std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) 
 // process group or orphaned below the test process, and names it.
 std::vector<std::string> clean_up_after(pid_t group) {
   std::vector<std::string> left;
+  // Mostly nothing is left: no member of the group and no child at all.
+  const bool group_left = ::kill(-group, 0) == 0;
+  const bool children_left = ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+  if (!group_left && !children_left) return left;
   for (int round = 0; round < 50; ++round) {
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
     const auto found = processes_of(::getpid(), group);
     if (found.empty()) break;
     for (const auto& [pid, name] : found) {

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "expect.h"
 #include "runner.h"
 
 namespace {
 
+using session::operator+;
+
 std::vector<std::string> opening(const std::vector<std::string>& device) {
-  std::vector<std::string> keys = {"p", "", ""};
-  keys.insert(keys.end(), device.begin(), device.end());
-  return keys;
+  return session::Lines{"p", "", ""} + device;
 }
 
 bool has(const std::string& text, const std::string& part) {
@@ -50,8 +51,8 @@ const std::vector<std::string> kNoiseCirclesAndFirstHeading = {
 
 // The lines of several parts, one after the other.
 std::vector<std::string> joined_lines(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  session::Lines all;
+  for (const auto& part : parts) all = all + part;
   return all;
 }
 

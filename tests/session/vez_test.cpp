@@ -13,15 +13,13 @@ const std::string kInputA = "W = .2 mm.    S = .4 mm.    T = .003 mm.  H = .635 
 const std::string kResultA =
     "Kappa Eff.= 5.125346    q = .4687892     Characteristic impedance Zc = 53.25604 ";
 
-std::vector<std::string> with(std::vector<std::string> keys, const std::vector<std::string>& more) {
-  keys.insert(keys.end(), more.begin(), more.end());
-  return keys;
-}
+using session::Lines;
+using session::operator+;
 
 TEST(Vez, WaveguideWithLossesOnScreenInFileAndOnPaper) {
   // k = .5, k1 = .444: the first forms of the ratio and of K.
   const auto r =
-      session::run("linekit1", session::keys(with(kKeysA, {"y", ".001", "10", "y", "x"})));
+      session::run("linekit1", session::keys(kKeysA + Lines{"y", ".001", "10", "y", "x"}));
   EXPECT_EQ(r.exit_status, 0);
   const std::string stars(62, '*');
   const std::string gap(18, ' ');
@@ -98,7 +96,7 @@ TEST(Vez, ModulusOfExactlySevenTenthsTakesTheFirstForms) {
 }
 
 TEST(Vez, NegativeFrequencyStopsWithTheImpedanceFiled) {
-  const auto r = session::run("linekit1", session::keys(with(kKeysA, {"y", ".001", "-10"})));
+  const auto r = session::run("linekit1", session::keys(kKeysA + Lines{"y", ".001", "-10"}));
   session::expect_fatal_end(r, "Frequency in GHz. ? -10", "Illegal function call", "VEZ");
   EXPECT_EQ(r.file("FDATA"), session::report({kTitle, " ", kInputA, kResultA}));
 }

@@ -15,6 +15,7 @@
 namespace {
 
 using session::kEarlierReport;
+using session::operator+;
 
 struct Stop {
   const char* what;
@@ -223,11 +224,7 @@ TEST(Volume1Failures, Ravudad) {
   // The description, its four elements, Zc, then the pass.
   auto keys = [](const std::string& description, const std::vector<std::string>& elements,
                  const std::string& zc, const std::vector<std::string>& pass) {
-    std::vector<std::string> k = {description};
-    k.insert(k.end(), elements.begin(), elements.end());
-    k.push_back(zc);
-    k.insert(k.end(), pass.begin(), pass.end());
-    return k;
+    return session::Lines{description} + elements + session::Lines{zc} + pass;
   };
   const std::string admittance = "Real and imaginary parts of load admittance (GL,BL)? ";
   const std::string impedance = "Real and imaginary parts of load impedance (RL,XL)? ";
@@ -235,10 +232,8 @@ TEST(Volume1Failures, Ravudad) {
   const std::vector<std::string> y64 = {
       "Zc= 64 ", "YL= .015625 +j 0 ", "Normalized load impedance =  1 +j 0 ",
       "Normalized load admittance =  1 +j 0 ", "Gamma-L= 0 +j 0 "};
-  auto with = [&](std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.begin(), title);
-    a.insert(a.end(), b.begin(), b.end());
-    return session::report(a);
+  auto with = [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return session::report(session::Lines{title} + a + b);
   };
   expect_stops("L", "RAVUDAD", {
       {"Zc = 0", keys("Y", zeros, "0", {}),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module_run.h"
+#include "expect.h"
 #include "runner.h"
 #include "waveguide_session.h"
 
@@ -32,9 +33,7 @@ const std::vector<std::string> kRowAtTen = {
     "Wave impedance Zw =  499.5804 Ohms", "Attenuation = .1080128 dB./m", " "};
 
 std::vector<std::string> answers(std::vector<std::string> tail) {
-  std::vector<std::string> all = kGuide;
-  all.insert(all.end(), tail.begin(), tail.end());
-  return all;
+  return kGuide + tail;
 }
 
 TEST(ZerazaSession, SingleFrequencyScreenReportAndHardCopy) {
