@@ -165,6 +165,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::dup2(out, 1);
     ::dup2(err, 2);
     ::unsetenv("LINEKIT_PRINTER");
+    ::unsetenv("LINEKIT_PICTURES");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
@@ -207,6 +208,7 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     ::unsetenv("LINEKIT_PRINTER");
+    ::unsetenv("LINEKIT_PICTURES");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
