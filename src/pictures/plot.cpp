@@ -88,6 +88,10 @@ void Plot::legend(Family f, std::string text, int variant) {
 
 void Plot::legend_text(std::string text) { legend_.push_back({false, Family::Guide, 0, std::move(text)}); }
 
+void Plot::legend_heading(std::string text) {
+  legend_.push_back({false, Family::Guide, 0, std::move(text), true});
+}
+
 std::string Plot::svg() const {
   // The ranges: fixed, or those of every value drawn.
   double xlo = x_lo_, xhi = x_hi_, ylo = y_lo_, yhi = y_hi_;

@@ -52,7 +52,9 @@ class Plot {
   void y_range(double lo, double hi);
   // A line of the legend with the family's mark and the variant's dashes.
   void legend(Family f, std::string text, int variant = 0);
+  // A legend line without a mark: a remark, or a bold heading.
   void legend_text(std::string text);
+  void legend_heading(std::string text);
 
   std::string svg() const;
 

@@ -72,6 +72,10 @@ void SmithChart::legend_text(std::string text) {
   legend_.push_back({false, Family::Guide, 0, std::move(text)});
 }
 
+void SmithChart::legend_heading(std::string text) {
+  legend_.push_back({false, Family::Guide, 0, std::move(text), true});
+}
+
 std::string SmithChart::svg() const {
   Svg svg(kWidth, kHeight, heading_);
   Placer placer;
@@ -134,11 +138,13 @@ std::string SmithChart::svg() const {
     a.insert(a.end(), s.begin(), s.end());
     svg.element("polyline", a, p.title);
     if (p.arrow && p.points.size() >= 2) {
-      const Cpx e = p.points.back();
+      const Cpx end = p.points.back();
       const Cpx b = p.points[p.points.size() - 2];
-      const double dx = e.re - b.re, dy = e.im - b.im, n = std::hypot(dx, dy);
+      const double dx = end.re - b.re, dy = end.im - b.im, n = std::hypot(dx, dy);
       if (n > 0) {
+        // The head stops at the rim of the point it leads to.
         const double ux = dx / n, uy = dy / n, len = 0.05, half = 0.022;
+        const Cpx e = {end.re - kPointRadius * ux, end.im - kPointRadius * uy};
         const std::vector<Cpx> head = {{e.re, e.im},
                                        {e.re - len * ux - half * uy, e.im - len * uy + half * ux},
                                        {e.re - len * ux + half * uy, e.im - len * uy - half * ux}};

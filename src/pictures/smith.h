@@ -49,8 +49,9 @@ class SmithChart {
   void path(const std::vector<Cpx>& points, std::string title, Family f, bool arrow = false);
   // A line of the legend, with the family's mark.
   void legend(Family f, std::string text);
-  // A legend line without a mark (a heading or a remark).
+  // A legend line without a mark: a remark, or a bold heading.
   void legend_text(std::string text);
+  void legend_heading(std::string text);
 
   std::string svg() const;
 

@@ -62,7 +62,7 @@ void draw_legend(Svg& svg, double x, double y, double step, const std::vector<Le
       svg.element("line", a);
     }
     svg.text({{"x", x + (line.marked ? 32 : 0)}, {"y", y}, {"font-size", 12.0}, {"fill", "#000000"},
-              {"font-weight", line.marked ? "normal" : "bold"}, {"xml:space", "preserve"}},
+              {"font-weight", line.heading ? "bold" : "normal"}, {"xml:space", "preserve"}},
              line.text);
     y += step;
   }

@@ -42,12 +42,14 @@ const char* variant_dash(int index);
 Attrs line_look(Family f, int variant, double width);
 
 // A legend: each line the family's mark (a short line in its look) and the
-// text, or a bold heading without mark, `step` pixels apart from (x, y).
+// text, or a text without mark (bold when a heading), `step` pixels apart
+// from (x, y).
 struct LegendLine {
   bool marked;
   Family f;
   int variant;
   std::string text;
+  bool heading = false;
 };
 void draw_legend(Svg& svg, double x, double y, double step, const std::vector<LegendLine>& lines);
 
