@@ -210,17 +210,48 @@ std::string SmithChart::svg() const {
     ++index;
     if (l.label.empty()) continue;
     // Candidate places on the circle, visible inside the chart, starting at
-    // a different angle for each circle so that nested circles spread out.
-    for (int k = 0; k < 48; ++k) {
-      const double angle = (90 + 25 * index + 7.5 * k) * 3.14159265358979 / 180;
-      const Cpx on = {l.c.re + l.r * std::cos(angle), l.c.im + l.r * std::sin(angle)};
-      if (std::hypot(on.re, on.im) > 0.94) continue;
-      const double x = page_x(on), y = page_y(on);
-      const Placer::Box b = Placer::text_box(x, y, l.label.size(), kLabelSize);
-      if (!placer.free(b)) continue;
-      placer.take(b);
-      label(svg, x, y, l.label, look(l.f).colour, kLabelSize, true);
-      break;
+    // a different angle for each circle so that nested circles spread out;
+    // where the circle is crowded, farther out on a leader line.
+    // The arc of the circle inside the unit circle: `visible` radians
+    // either side of the direction `toward` the chart's centre (the whole
+    // circle when it does not cross the rim).
+    const double d = std::hypot(l.c.re, l.c.im), radius = std::abs(l.r);
+    const double toward = std::atan2(-l.c.im, -l.c.re) + (l.r < 0 ? 3.14159265358979 : 0);
+    const double cosine = d > 0 && radius > 0 ? (d * d + radius * radius - 1) / (2 * d * radius) : 2;
+    const double visible = std::abs(cosine) < 1 ? std::acos(cosine) : 4;
+    // First away from every other circle's line, then anywhere free.
+    const auto clear_of_others = [&](Cpx at) {
+      for (const Locus& o : loci_) {
+        if (&o == &l) continue;
+        if (std::abs(std::hypot(at.re - o.c.re, at.im - o.c.im) - std::abs(o.r)) < 0.03) return false;
+      }
+      return true;
+    };
+    bool placed = false;
+    for (int attempt = 0; attempt < 10 && !placed; ++attempt) {
+      const bool strict = attempt < 5;
+      const int out = attempt % 5;
+      const double reach = l.r + 0.045 * out;
+      for (int k = 0; k < 48; ++k) {
+        const double angle = visible < 3.14 ? toward + visible * (k % 2 ? -1 : 1) * ((k + 1) / 2) / 24.0
+                                            : (90 + 25 * index + 7.5 * k) * 3.14159265358979 / 180;
+        const Cpx on = {l.c.re + reach * std::cos(angle), l.c.im + reach * std::sin(angle)};
+        if (std::hypot(on.re, on.im) > 0.94 || (strict && !clear_of_others(on))) continue;
+        const double x = page_x(on), y = page_y(on);
+        const Placer::Box b = Placer::text_box(x, y, l.label.size(), kLabelSize);
+        if (!placer.free(b)) continue;
+        placer.take(b);
+        if (out > 0) {
+          const Cpx from = {l.c.re + l.r * std::cos(angle), l.c.im + l.r * std::sin(angle)};
+          const double gap = 7 / std::hypot(x - page_x(from), y - page_y(from));
+          svg.element("line", {{"x1", page_x(from)}, {"y1", page_y(from)},
+                               {"x2", x + (page_x(from) - x) * gap}, {"y2", y + (page_y(from) - y) * gap},
+                               {"stroke", look(l.f).colour}, {"stroke-width", 0.8}});
+        }
+        label(svg, x, y, l.label, look(l.f).colour, kLabelSize, true);
+        placed = true;
+        break;
+      }
     }
   }
   svg.close();
