@@ -56,10 +56,12 @@ std::string CrossSection::svg() const {
   const double margin = 70;
   const double scale = std::min((kRight - kLeft - 2 * margin) / (x1 - x0), (kBottom - kTop - 2 * margin) / (y1 - y0));
   const double ox = (kLeft + kRight) / 2 - scale * (x0 + x1) / 2;
-  const double oy = (kTop + kBottom) / 2 + scale * (y0 + y1) / 2;
+  // A flat section leaves no empty band: the page ends below its drawing.
+  const double bottom = kTop + 2 * margin + scale * (y1 - y0);
+  const double oy = (kTop + bottom) / 2 + scale * (y0 + y1) / 2;
   const auto px = [&](double x) { return ox + scale * x; };
   const auto py = [&](double y) { return oy - scale * y; };
-  const double height = kBottom + 30 + kCaptionStep * static_cast<double>(caption_.size()) + 10;
+  const double height = bottom + 30 + kCaptionStep * static_cast<double>(caption_.size()) + 10;
 
   Svg svg(kWidth, height, heading_);
   Placer placer;
@@ -151,7 +153,7 @@ std::string CrossSection::svg() const {
   svg.close();
 
   svg.open("g", {{"class", "caption"}, {"font-size", 14.0}});
-  double y = kBottom + 34;
+  double y = bottom + 34;
   for (const std::string& line : caption_) {
     svg.text({{"x", 40.0}, {"y", y}}, line);
     y += kCaptionStep;

@@ -66,6 +66,9 @@ Picture read(const std::string& path) {
   if (!doc.load_file(path.c_str())) return p;
   p.parsed = true;
   p.root = doc.document_element().name();
+  p.standalone = doc.select_nodes("//*[local-name()='script' or local-name()='image' or local-name()='use' or "
+                                  "local-name()='foreignObject' or @*[local-name()='href']]")
+                     .empty();
   for (const pugi::xpath_node& t : doc.select_nodes("//*[local-name()='text']")) {
     p.texts.push_back(t.node().text().get());
   }
@@ -76,6 +79,7 @@ Picture read(const std::string& path) {
   const pugi::xpath_node group = doc.select_node("//*[local-name()='g'][@class='plane' or @class='data']");
   if (!group) return p;
   p.group_class = group.node().attribute("class").value();
+  p.texts_in_group = group.node().select_nodes(".//*[local-name()='text']").size();
   p.transform = group.node().attribute("transform").value();
   for (const pugi::xpath_node& n : group.node().select_nodes(".//*[*[local-name()='title']]")) {
     const pugi::xml_node e = n.node();

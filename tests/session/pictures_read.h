@@ -45,6 +45,8 @@ struct Picture {
   std::string transform;      // the group's transform
   std::map<std::string, Drawn> titled;  // by <title>
   std::vector<std::string> texts;       // every <text>'s content
+  size_t texts_in_group = 0;            // texts inside the flipped group
+  bool standalone = false;              // no script, no reference outside the file
   bool has_text(const std::string& t) const;
   // The unstable sides shaded: true for a circle's inside, false for its
   // outside (the unit circle with the circle cut out).

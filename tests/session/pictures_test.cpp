@@ -67,6 +67,7 @@ void expect_reflection_plane(const Picture& p) {
       << p.transform;
   EXPECT_GT(sx, 0);
   EXPECT_EQ(sy, -sx);
+  EXPECT_EQ(p.texts_in_group, 0u) << "text in the flipped plane reads upside down";
 }
 
 // ------------------------------------------------------------- VARIDIZI
@@ -411,7 +412,10 @@ TEST(PicturesSwitch, EveryModuleSameBytesWithAndWithoutPicturesAndNoFileWithout)
     for (const std::string& name : dir.names()) {
       EXPECT_EQ(name.substr(0, 2), std::string(1, m.name[0]) + "-") << m.name << ": " << name;
       EXPECT_TRUE(name.ends_with(".svg")) << m.name << ": " << name;
-      EXPECT_EQ(pictures_read::read(dir.path() + "/" + name).root, "svg") << m.name << ": " << name;
+      const Picture p = pictures_read::read(dir.path() + "/" + name);
+      EXPECT_EQ(p.root, "svg") << m.name << ": " << name;
+      EXPECT_TRUE(p.standalone) << m.name << ": " << name;
+      EXPECT_EQ(p.texts_in_group, 0u) << m.name << ": " << name;
     }
     if (m.name[0] >= 'K') {
       EXPECT_FALSE(dir.names().empty()) << m.name << " drew nothing";
