@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
+
+#include "pictures/svg.h"
 
 namespace lk::pictures {
 namespace {
@@ -70,6 +73,16 @@ bool ready() {
   return true;
 }
 
+// A file this suite wrote: the picture mark within its first bytes.
+bool is_picture(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char head[256];
+  const ssize_t n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  return n > 0 && std::string_view(head, static_cast<size_t>(n)).find(kPictureMark) != std::string_view::npos;
+}
+
 void remove_pictures_of(char letter) {
   State& s = state();
   DIR* d = ::opendir(s.dir.c_str());
@@ -80,7 +93,9 @@ void remove_pictures_of(char letter) {
   std::vector<std::string> doomed;
   while (dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
-    if (n.size() > 6 && n[0] == letter && n[1] == '-' && n.ends_with(".svg")) doomed.push_back(n);
+    if (n.size() > 6 && n[0] == letter && n[1] == '-' && n.ends_with(".svg") && is_picture(s.dir + "/" + n)) {
+      doomed.push_back(n);
+    }
   }
   ::closedir(d);
   for (const std::string& n : doomed) {

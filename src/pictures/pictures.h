@@ -30,8 +30,9 @@ namespace lk::pictures {
 bool enabled();
 
 // Starts the pictures of one module run: the directory is created if it is
-// missing and the module's earlier pictures ("<letter>-*.svg") are removed,
-// as its report file is replaced. Later writes are named after `letter`.
+// missing and the module's earlier pictures ("<letter>-*.svg" files that
+// carry the picture mark of svg.h) are removed, as its report file is
+// replaced. Later writes are named after `letter`.
 void begin(char letter);
 
 // Writes the picture "<letter>-<name>.svg" of the module begun last, whole,

@@ -86,8 +86,9 @@ void Svg::raw(std::string_view markup) {
 
 std::string Svg::str() const {
   std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n" +
+      std::string(kPictureMark) +
+      "\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
       num(width_) + "\" height=\"" + num(height_) + "\" viewBox=\"0 0 " + num(width_) + " " +
       num(height_) +
       "\" font-family=\"sans-serif\" font-size=\"13\">\n";

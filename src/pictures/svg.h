@@ -11,6 +11,11 @@
 
 namespace lk::pictures {
 
+// The comment every picture carries after its XML declaration: a module
+// run removes only earlier files that carry it, never a file of the user's
+// that happens to share a picture's name.
+inline constexpr const char* kPictureMark = "<!-- LineKit Workshop picture -->";
+
 // A number as SVG attribute text: up to 9 significant digits, "-0" as "0".
 std::string num(double v);
 // Text with &, <, >, " and ' escaped for element content and attributes.

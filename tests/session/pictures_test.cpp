@@ -446,17 +446,21 @@ TEST(PicturesSwitch, AMissingDirectoryIsCreated) {
 
 TEST(PicturesSwitch, ANewRunReplacesOnlyThatModulesPictures) {
   const Directory dir;
-  for (const std::string n : {"M-old.svg", "N-scan.svg", "M-notes.txt", "Mx.svg"}) {
-    std::ofstream(dir.path() + "/" + n) << "kept?";
-  }
+  // An earlier picture of M and of N, and files of the user's: an SVG of
+  // their own under a picture's name is not the module's picture.
+  const std::string mark = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                           "<!-- LineKit Workshop picture -->\n<svg/>\n";
+  std::ofstream(dir.path() + "/M-old.svg") << mark;
+  std::ofstream(dir.path() + "/N-scan.svg") << mark;
+  for (const std::string n : {"M-mine.svg", "M-notes.txt", "Mx.svg"}) std::ofstream(dir.path() + "/" + n) << "<svg/>";
   // A run with the scan, then one without it: the scan pictures go.
   auto r = session::run_volume2("M", {"zl", "100,50", "50", ".125", "d", "sc", "50", "sc", "50", "y", ".02", "2", "2", "n"},
                                 dir.options());
   ASSERT_EQ(r.exit_status, 0);
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"M-chart.svg", "M-notes.txt", "M-return-loss.svg", "M-scan.svg",
-                                                   "Mx.svg", "N-scan.svg"}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"M-chart.svg", "M-mine.svg", "M-notes.txt", "M-return-loss.svg",
+                                                   "M-scan.svg", "Mx.svg", "N-scan.svg"}));
   r = session::run_volume2("M", {"zl", "100,50", "50", ".125", "d", "sc", "50", "sc", "50", "n", "n"}, dir.options());
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"M-chart.svg", "M-notes.txt", "Mx.svg", "N-scan.svg"}));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"M-chart.svg", "M-mine.svg", "M-notes.txt", "Mx.svg", "N-scan.svg"}));
 }
 
 // ------------------------------------------------ failures cost nothing
