@@ -94,7 +94,7 @@ void terminated_line_addition(bool series, Cpx new_input) {
   chart.point(new_input, "new input", Family::Second, "new input");
   chart.legend(Family::Second, series ? "series impedance added" : "shunt admittance added");
   chart.legend_text("new input   Gamma-in = " + shown(new_input));
-  chart.legend(Family::Line, "new " + vswr_text(magnitude(new_input)));
+  chart.legend_text("new input " + vswr_text(magnitude(new_input)));
   if (!series) chart.legend(Family::Guide, "admittance grid (dashed)");
   write("chart", chart.svg());
 }

@@ -472,8 +472,11 @@ TEST(PicturesFailure, AnUnwritableDirectoryGivesOneLineAndTheSameDialogue) {
     std::string directory;
     const char* reason;
   };
+  // A directory that cannot be created (under a file, in /proc), and one
+  // that exists but takes no new file (/sys).
   const Case cases[] = {{dir.path() + "/plain/pictures", "Not a directory"},
-                        {"/proc/linekit-pictures", nullptr}};
+                        {"/proc/linekit-pictures", nullptr},
+                        {"/sys", nullptr}};
   const std::vector<std::string> keys = varidizi_keys();  // writes many times
   const auto without = session::run("linekit3", session::keys(keys));
   for (const Case& c : cases) {
