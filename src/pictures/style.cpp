@@ -13,7 +13,7 @@ const Look& look(Family f) {
       {"#b2182b", "", "stability"},       // dark red
       {"#2166ac", "", "gain"},            // blue
       {"#1b7837", "5 2.5", "conjugate"},  // green, dashed
-      {"#e08214", "1.5 1.5", "noise"},    // orange, dotted
+      {"#b35806", "1.5 1.5", "noise"},    // dark orange, dotted
       {"#000000", "", "design"},          // black
       {"#6a3d9a", "", "line"},            // purple
       {"#d6604d", "5 2 1.5 2", "second"}, // light red, dash-dot
