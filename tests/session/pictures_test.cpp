@@ -51,6 +51,14 @@ void expect_locus(const Picture& p, const std::string& title, double x, double y
   expect_printed(it->second.r, r, title + " r");
 }
 
+// How many titled elements of a class the picture draws (nothing drawn
+// beyond what the test checks one by one).
+size_t count(const Picture& p, const std::string& cls) {
+  size_t n = 0;
+  for (const auto& [title, d] : p.titled) n += d.cls == cls;
+  return n;
+}
+
 const pictures_read::Drawn& drawn(const Picture& p, const std::string& title) {
   static const pictures_read::Drawn none;
   const auto it = p.titled.find(title);
@@ -169,6 +177,12 @@ TEST(PicturesVaridizi, EveryCircleAndDesignPointIsTheOnePrinted) {
   at = pr.find("FINAL DESIGN OF SECOND STAGE");
   expect_point(source, "Gamma-s: second stage", pair_after(pr, "Gamma-s = ", at));
   expect_point(load, "Gamma-L: second stage", pair_after(pr, "Gamma-L = ", at));
+  // The stability, five conjugate and six noise circles; Gamma-m and the
+  // seven designs. The load plane: stability and five gain circles.
+  EXPECT_EQ(count(source, "locus"), 12u);
+  EXPECT_EQ(count(source, "point"), 8u);
+  EXPECT_EQ(count(load, "locus"), 6u);
+  EXPECT_EQ(count(load, "point"), 7u);
 }
 
 TEST(PicturesVaridizi, APotentiallyUnstableDeviceShadesTheSidesItsFlagsGive) {
@@ -213,6 +227,8 @@ TEST(PicturesDiziz, LoadInputAndTheAddedElementAreThePrintedReflections) {
     expect_point(p, "input", gamma_in);
     expect_point(p, "new input", new_in);
     expect_locus(p, "constant |Gamma| circle", 0, 0, std::hypot(gamma_l.first, gamma_l.second));
+    EXPECT_EQ(count(p, "locus"), 1u);
+    EXPECT_EQ(count(p, "point"), 3u);
 
     // The line turns the load clockwise (toward the generator) to the input.
     const auto& turn = drawn(p, "line: 2 theta toward the generator").points;
@@ -292,6 +308,8 @@ TEST(PicturesScan, TheCurvesAreThePrintedVswrAndReturnLossAtEachFn) {
   expect_curve(vswr, "VSWR, solution 2", second, &ScanRow::vswr);
   expect_curve(rl, "return loss, solution 1", first, &ScanRow::rl);
   expect_curve(rl, "return loss, solution 2", second, &ScanRow::rl);
+  EXPECT_EQ(count(vswr, "curve"), 2u);
+  EXPECT_EQ(count(rl, "curve"), 2u);
   // The data group maps data units to the page: Fn to the right, VSWR up.
   double a, b, c, d, e, f;
   ASSERT_EQ(std::sscanf(vswr.transform.c_str(), "matrix(%lf,%lf,%lf,%lf,%lf,%lf)", &a, &b, &c, &d, &e, &f), 6);
