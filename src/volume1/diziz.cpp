@@ -13,6 +13,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/lines.h"
+#include "pictures/values.h"
 #include "volume1/modules.h"
 
 namespace lk::terminated_line {
@@ -91,15 +93,16 @@ void write_rows(Dest d, const std::vector<Row>& rows) {
   for (const Row& row : rows) print(d, row);
 }
 
-// The four lines of the input quantities after an addition: to the report
-// file, then to the screen.
-void write_new_input(Pair Zin, Pair Yin, Pair gamma_in, F vswr) {
+// The four lines of the input quantities after an addition (a series
+// impedance or a shunt admittance): to the report file, then to the screen.
+void write_new_input(bool series, Pair Zin, Pair Yin, Pair gamma_in, F vswr) {
   const std::vector<Row> rows = {complex_row("New Zin =", Zin),
                                  complex_row("New Yin =", Yin),
                                  complex_row("New Gamma-in =", gamma_in),
                                  {"New VSWR =", vswr}};
   write_rows(Dest::File, rows);
   write_rows(Dest::Screen, rows);
+  pictures::terminated_line_addition(series, pictures::cpx(gamma_in));
 }
 
 }  // namespace
@@ -148,6 +151,7 @@ void diziz() {
   };
   write_rows(Dest::File, results);
   write_rows(Dest::Screen, results);
+  pictures::terminated_line(pictures::cpx(gamma_load), pictures::cpx(gamma_in), pictures::value(theta));
 
   if (ask_text("Do you want to add a series impedance (y or n)") == "y") {
     const auto [R, X] =
@@ -157,7 +161,7 @@ void diziz() {
     gamma_in = tl::reflection(Zin, Z0);
     vswr = tl::vswr(gamma_in);
     Yin = tl::inverse(Zin);
-    write_new_input(Zin, Yin, gamma_in, vswr);
+    write_new_input(true, Zin, Yin, gamma_in, vswr);
   } else if (ask_text("Do you want to add a shunt admittance (y or n)") == "y") {
     const auto [G, B] =
         ask_two("Real and imaginary parts of shunt admittance (G,B). ", Form::Plain);
@@ -167,7 +171,7 @@ void diziz() {
     gamma_in = tl::reflection(Zin, Z0);
     vswr = tl::vswr(gamma_in);
     Yin = tl::inverse(Zin);
-    write_new_input(Zin, Yin, gamma_in, vswr);
+    write_new_input(false, Zin, Yin, gamma_in, vswr);
   }
 
   closing_sequence();

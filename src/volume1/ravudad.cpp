@@ -14,6 +14,9 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/lines.h"
+#include "pictures/pictures.h"
+#include "pictures/values.h"
 #include "volume1/modules.h"
 
 namespace lk::two_port {
@@ -139,6 +142,7 @@ struct Termination {
   bool open = false;  // reflection coefficient exactly 1 + j0
   Pair ZL;
   Pair YL;
+  Pair gamma;  // Gamma-L
 };
 
 // Asks the load in the chosen form and writes its lines to the report file.
@@ -148,25 +152,25 @@ Termination ask_load(const std::string& form, F Zc) {
     t.YL = ask_pair("Real and imaginary parts of load admittance (GL,BL)");
     print(Dest::File, complex_row("YL=", t.YL, "+j"));
     t.ZL = two_port::inverse(t.YL);
-    const Pair gamma = two_port::load_reflection(t.ZL, Zc);
+    t.gamma = two_port::load_reflection(t.ZL, Zc);
     print(Dest::File, normalized_impedance_row("Normalized load impedance = ", t.ZL, Zc));
     print(Dest::File, normalized_admittance_row("Normalized load admittance = ", t.YL, Zc));
-    print(Dest::File, complex_row("Gamma-L=", gamma, "+j"));
+    print(Dest::File, complex_row("Gamma-L=", t.gamma, "+j"));
   } else if (form == "ZL") {
     t.ZL = ask_pair("Real and imaginary parts of load impedance (RL,XL)");
     print(Dest::File, complex_row("ZL=", t.ZL, "+j"));
     print(Dest::File, normalized_impedance_row("Normalized load impedance =", t.ZL, Zc));
     t.YL = two_port::inverse(t.ZL);
-    const Pair gamma = two_port::load_reflection(t.ZL, Zc);
+    t.gamma = two_port::load_reflection(t.ZL, Zc);
     print(Dest::File, normalized_admittance_row("Normalized load admittance =", t.YL, Zc));
-    print(Dest::File, complex_row("Gamma-L=", gamma, "+j"));
+    print(Dest::File, complex_row("Gamma-L=", t.gamma, "+j"));
   } else {
-    const Pair gamma = ask_pair(
+    t.gamma = ask_pair(
         "Real and imaginary parts of load reflection coefficient (Re Gamma-L, Im Gamma-L)");
-    print(Dest::File, complex_row("Gamma-L=", gamma, "+j"));
-    t.open = two_port::open_circuit(gamma);
+    print(Dest::File, complex_row("Gamma-L=", t.gamma, "+j"));
+    t.open = two_port::open_circuit(t.gamma);
     if (!t.open) {
-      t.ZL = two_port::load_impedance(gamma, Zc);
+      t.ZL = two_port::load_impedance(t.gamma, Zc);
       t.YL = two_port::inverse(t.ZL);
       print(Dest::File, normalized_impedance_row("Normalized load impedance =", t.ZL, Zc));
       print(Dest::File, normalized_admittance_row("Normalized load admittance =", t.YL, Zc));
@@ -182,6 +186,7 @@ void ravudad() {
   namespace tp = two_port;
   opening_box();
   open_report('L');
+  pictures::begin('L');
   print(Dest::File, {"             RAVUDAD NETWORK"});
 
   const std::string description = ask_choice(
@@ -204,6 +209,7 @@ void ravudad() {
   const F Yc = 1 / Zc;
   print(Dest::File, {"Zc=", Zc});
 
+  bool first_pass = true;
   do {
     const std::string port = ask_choice(
         "Which port is terminated. Respond with p1 for port 1 or p2 for port 2 (p1 or p2)",
@@ -230,6 +236,7 @@ void ravudad() {
     const Pair A_in = port1 ? A22 : A11;
     const Pair A_term = port1 ? A11 : A22;
     std::vector<Row> screen_rows, file_rows;
+    Pair gamma_in;
     if (description == "S") {
       const Pair Q = tp::input_quantity(delta, term, A_in, A_term);
       const Pair zin = tp::normalized_impedance(Q);
@@ -238,11 +245,12 @@ void ravudad() {
       const Row y_row = complex_row("Normalized Yin =", yin, " +j");
       screen_rows = {complex_row("Gamma In =", Q, " +j"), z_row, y_row};
       file_rows = {complex_row("Gamma-in =", Q, " +j"), z_row, y_row};
+      gamma_in = Q;
     } else if (description == "Y") {
       // An open-circuit load has the admittance 0 + j0.
       const Pair W = load.open ? Pair{0, 0} : load.YL;
       const Pair Q = tp::input_quantity(delta, W, A_in, A_term);
-      const Pair gamma_in = tp::reflection_of_admittance(Q, Yc);
+      gamma_in = tp::reflection_of_admittance(Q, Yc);
       const Pair Zin = tp::inverse(Q);
       screen_rows = {complex_row("Gamma-in =", gamma_in, " +j"), complex_row(" Zin = ", Zin, " +j"),
                      complex_row(" Yin =", Q, " +j")};
@@ -250,7 +258,7 @@ void ravudad() {
     } else {
       // An open-circuit load leaves the input port's own element.
       const Pair Q = load.open ? A_in : tp::input_quantity(delta, load.ZL, A_in, A_term);
-      const Pair gamma_in = tp::reflection_of_impedance(Q, Zc);
+      gamma_in = tp::reflection_of_impedance(Q, Zc);
       const Pair Yin = tp::inverse(Q);
       screen_rows = {complex_row("Gamma-in =", gamma_in, " +j"), complex_row("Zin = ", Q, " +j"),
                      complex_row("Yin =", Yin, " +j")};
@@ -265,6 +273,8 @@ void ravudad() {
       print(Dest::File, file_rows[i]);
     }
     print(Dest::File, {" "});
+    pictures::two_port_pass(std::exchange(first_pass, false), pictures::cpx(load.gamma),
+                            pictures::cpx(gamma_in), port1 ? 2 : 1);
   } while (ask_text("Do you want to consider a termination at the other port (y or n)") == "y");
 
   closing_sequence();

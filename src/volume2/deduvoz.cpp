@@ -8,6 +8,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/matching.h"
+#include "pictures/pictures.h"
 #include "volume2/box.h"
 #include "volume2/modules.h"
 #include "volume2/values.h"
@@ -238,6 +240,7 @@ void deduvoz() {
   v.D = denominator(v.s);
   v.delta = delta_of(v.s);
   open_report('O');
+  pictures::begin('O');
   v.N = numerators(v.s, v.delta);
   v.K = stability_k(v.s);
 
@@ -277,6 +280,7 @@ void deduvoz() {
     print_circle(Dest::File, 1, v.c1);
     print_circle(Dest::Screen, 2, v.c2);
     print_circle(Dest::File, 2, v.c2);
+    pictures::deduvoz_circles(v.c1, v.c2);
     do {
       std::tie(v.R, v.X) = ask_two("Normalized value of series impedance, real part, imag. part (R,X)");
       v.se = equivalent_two_port(v.parts, v.R, v.X);
@@ -289,6 +293,8 @@ void deduvoz() {
         print(d, {" "});
       }
       print(Dest::File, {" "});
+      pictures::deduvoz_impedance(pictures::value(v.R), pictures::value(v.X), pictures::cpx(v.se.s11),
+                                  pictures::cpx(v.se.s22));
     } while (ask_text("Do you want to consider another impedance value (y or n)") == "y");
   }
 

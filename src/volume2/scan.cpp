@@ -2,6 +2,7 @@
 
 #include "common/input.h"
 #include "common/output.h"
+#include "pictures/matching.h"
 
 namespace lk::volume2 {
 
@@ -130,6 +131,7 @@ void frequency_scan(const MatchedNetwork& net, ScanTables& tab, const char* seco
       const Reflection q = scan_point(net, tab, s, k);
       print(Dest::Screen, Dest::File,
             Row{"Fn=", tab.Fn[k], "   VSWR=", q.vswr, "   Return Loss = ", q.return_loss, " dB."});
+      pictures::scan_point(s, k, tab.points, tab.Fn[k], q.vswr, q.return_loss);
     }
   }
 }

@@ -4,6 +4,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/matching.h"
+#include "pictures/pictures.h"
 #include "volume2/box.h"
 #include "volume2/modules.h"
 #include "volume2/values.h"
@@ -64,6 +66,7 @@ void vaveziv() {
   print(Dest::Screen, {""});
 
   open_report('N');
+  pictures::begin('N');
   print(Dest::File, {"    LC MATCHING NETWORK"});
   print(Dest::File, {" "});
 
@@ -100,6 +103,7 @@ void vaveziv() {
   hand_over_load(ld, net);
   net.v1 = {v.e.e1, v.e.e1p};
   net.v2 = {v.e.e2, v.e.e2p};
+  pictures::matching_paths("VAVEZIV: lumped-element matching", ld.rn, ld.xn, a, !a, 0, net.v1, net.v2);
   frequency_scan(net, v.scan, "For 2nd. solution");
 
   closing_sequence();

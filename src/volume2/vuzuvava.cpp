@@ -5,6 +5,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/matching.h"
+#include "pictures/pictures.h"
 #include "volume2/box.h"
 #include "volume2/modules.h"
 #include "volume2/values.h"
@@ -139,6 +141,7 @@ void vuzuvava() {
   print(Dest::Screen, {""});
 
   open_report('M');
+  pictures::begin('M');
   print(Dest::File, {"DOUBLE STUB MATCHING NETWORK"});
   print(Dest::File, {" "});
 
@@ -204,6 +207,8 @@ void vuzuvava() {
   net.Zc = ld.Zc;
   net.l1 = {v.l1, v.l1p};
   net.l2 = {v.l2, v.l2p};
+  pictures::matching_paths("VUZUVAVA: double-stub matching", ld.rn, ld.xn, series1, series2, v.theta,
+                           {v.w.w1, v.w.w1p}, {v.w.w2, v.w.w2p});
   frequency_scan(net, v.scan, option == 'd' ? "For 2nd. Solution" : "For 2nd. solution");
 
   closing_sequence();

@@ -3,6 +3,8 @@
 #include "volume3/conjugate.h"
 
 #include "common/output.h"
+#include "pictures/values.h"
+#include "pictures/varidizi.h"
 
 namespace lk::volume3 {
 
@@ -66,6 +68,7 @@ void conjugate_matching(Run& run) {
   print(Dest::Printer, {" "});
   for (const Row& line : lines) print(Dest::Printer, line);
   for (const Row& line : lines) print(Dest::Screen, line);
+  pictures::varidizi_design("conjugate design", pictures::cpx(c.gamma_s), pictures::cpx(c.gamma_l));
 
   run.stage1 = StageOne{c.gp, c.f, 1, 1, 0, c.yl, {c.yl.re, -c.yl.im}};
 }

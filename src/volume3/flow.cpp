@@ -10,6 +10,8 @@
 #include "common/output.h"
 #include "common/program.h"
 #include "common/text.h"
+#include "pictures/values.h"
+#include "pictures/varidizi.h"
 #include "volume3/best_vswr.h"
 #include "volume3/circles.h"
 #include "volume3/conjugate.h"
@@ -123,9 +125,12 @@ RunEnd varidizi() {
   pause("PRESS <ENTER> TO CONTINUE.", "JOLT");
 
   device_analysis(run);
+  pictures::varidizi_device(run.device);
   gain_circles(run);
+  pictures::varidizi_gain_circles(run);
   if (run.device.gm.mag == 0 && run.device.gm.ang == 0) return RunEnd::Menu;
   noise_circles(run);
+  pictures::varidizi_noise_circles(run);
   best_vswr_table(run);
   if (run.device.k > 1) conjugate_matching(run);
 

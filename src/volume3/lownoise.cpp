@@ -12,6 +12,8 @@
 #include "common/input.h"
 #include "common/output.h"
 #include "common/text.h"
+#include "pictures/values.h"
+#include "pictures/varidizi.h"
 
 namespace lk::volume3 {
 
@@ -163,7 +165,7 @@ void report(const Run& run, const Search& s) {
 
 // The search with a fixed Gamma-s (Gamma-m for noise circle 0, or the
 // user's own): only Gamma-L climbs, from angle 0, and the start stays put.
-void search_fixed(const Run& run, Search& s, Cx gs) {
+void search_fixed(const Run& run, Search& s, Cx gs, bool own) {
   ask_gain_circle(run, s);
   ask_weights(s);
   s.phi0 = 0;
@@ -171,6 +173,8 @@ void search_fixed(const Run& run, Search& s, Cx gs) {
       climb_gain_circle(run.device, s.walk, gs, s.w1, s.w2, s.phi0);
   s.latest = {gs, c.best};
   report(run, s);
+  if (own) pictures::varidizi_own_choice(s.n.index, pictures::cpx(gs), pictures::cpx(c.best.gamma_l));
+  else pictures::varidizi_search(0, s.n.index, 0, pictures::cpx(gs), pictures::cpx(c.best.gamma_l));
 }
 
 // The search along noise circle m from the weights on (the other-weights
@@ -186,6 +190,8 @@ void search_noise_from_weights(const Run& run, Search& s) {
   s.phi0 = r.phi0;
   s.latest = r.best;
   report(run, s);
+  pictures::varidizi_search(m, n, pictures::value(psi0), pictures::cpx(r.best.gamma_s),
+                            pictures::cpx(r.best.load.gamma_l));
 }
 
 // A new noise circle, then a new gain circle and new weights.
@@ -195,7 +201,7 @@ void choose_circles_and_search(const Run& run, Search& s) {
     s.m = ask_circle_number(kUnstableGammaMPrompt, 0, 5);
   }
   if (s.m.index == 0) {
-    search_fixed(run, s, run.device.gm.z);
+    search_fixed(run, s, run.device.gm.z, false);
     return;
   }
   ask_gain_circle(run, s);
@@ -298,6 +304,7 @@ void final_design(Run& run, const Search& s, Cx gs, Cx gl) {
   for (const lk::Row& line : stubs) lk::print(Dest::Printer, line);
   for (const lk::Row& line : lines) lk::print(Dest::Screen, line);
   for (const lk::Row& line : stubs) lk::print(Dest::Screen, line);
+  pictures::varidizi_design("low-noise design", pictures::cpx(gs), pictures::cpx(gl));
   lk::print(Dest::Screen, {""});
   lk::print(Dest::Screen, {""});
 }
@@ -324,7 +331,7 @@ void low_noise_design(Run& run) {
   if (!yes("Do you want to use the latest values of Gamma-s, Gamma-L and gp (y or n)")) {
     do {
       gs = ask_own_gamma_s(run.device);
-      search_fixed(run, s, gs);
+      search_fixed(run, s, gs, true);
       gl = s.latest.load.gamma_l;
     } while (yes("Do you want to use another value for Gamma-s (y or n)"));
   }

@@ -9,6 +9,8 @@
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
+#include "pictures/values.h"
+#include "pictures/varidizi.h"
 #include "common/text.h"
 #include "volume3/lownoise.h"
 
@@ -247,6 +249,7 @@ SecondStageEnd second_stage_design(Run& run) {
   s.l3 = stub.position;
   s.d4 = stub.length;
   for (const lk::Row& line : output_stub_lines(s)) lk::print(Dest::Printer, line);
+  pictures::varidizi_design("second stage", pictures::cpx(s.gamma_s), pictures::cpx(s.gamma_l));
   return SecondStageEnd::Designed;
 }
 

@@ -289,6 +289,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::dup2(out, 1);
     ::dup2(err, 2);
     ::unsetenv("LINEKIT_PRINTER");
+    ::unsetenv("LINEKIT_PICTURES");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
     if (options.before_start) options.before_start();
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -336,6 +337,7 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     ::unsetenv("LINEKIT_PRINTER");
+    ::unsetenv("LINEKIT_PICTURES");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
     if (options.job_control) run_as_job(path, program, options.before_start);
     if (options.before_start) options.before_start();

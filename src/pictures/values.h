@@ -1,0 +1,24 @@
+// The modules' working values as the pictures take them: a checked float as
+// a double, a complex pair of checked floats (any struct with re and im) as
+// a point of the reflection plane.
+#pragma once
+
+#include "common/arith.h"
+#include "pictures/smith.h"
+
+namespace lk::pictures {
+
+inline double value(F x) { return x.value(); }
+inline double value(double x) { return x; }
+
+template <class Pair>
+Cpx cpx(const Pair& p) {
+  return {value(p.re), value(p.im)};
+}
+
+// A number as a legend shows it: 4 significant digits.
+std::string shown(double v);
+// A complex number as a legend shows it: "0.2 + j0.3", "0.2 - j0.3".
+std::string shown(Cpx z);
+
+}  // namespace lk::pictures
