@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -82,10 +84,37 @@ void own_process_group() {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
-// The processes still running whose /proc/<pid>/stat says parent `ppid` or
-// group `pgrp`, with their names (a process that has ended but is not yet
-// reaped does not count).
-std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) {
+// The programs the runner has started and not yet waited for: two runs may
+// go on at once in one test process (threads), and neither may take the
+// other's program for something left behind.
+std::mutex g_programs_mutex;
+std::set<pid_t> g_programs;
+
+// Forks a program and notes it as running, in one step under the lock (the
+// child only sets itself up and execs).
+template <typename Fork>
+pid_t fork_program(Fork fork) {
+  std::lock_guard<std::mutex> lock(g_programs_mutex);
+  const pid_t pid = fork();
+  if (pid > 0) g_programs.insert(pid);
+  return pid;
+}
+
+void program_ended(pid_t pid) {
+  std::lock_guard<std::mutex> lock(g_programs_mutex);
+  g_programs.erase(pid);
+}
+
+bool is_running_program(long pid) {
+  std::lock_guard<std::mutex> lock(g_programs_mutex);
+  return g_programs.count(static_cast<pid_t>(pid)) != 0;
+}
+
+// The processes whose /proc/<pid>/stat says parent `ppid` or group `pgrp`
+// (programs of other runs left out), with their names; `zombies` chooses the
+// ended ones not yet reaped instead of the running ones.
+std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp,
+                                                        bool zombies = false) {
   std::vector<std::pair<pid_t, std::string>> found;
   DIR* d = ::opendir("/proc");
   if (d == nullptr) return found;
@@ -100,7 +129,8 @@ std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) 
     std::string state;
     long parent = 0, group = 0;
     rest >> state >> parent >> group;
-    if (state == "Z" || state == "X") continue;
+    if ((state == "Z" || state == "X") != zombies) continue;
+    if (is_running_program(pid)) continue;
     if (parent == ppid || group == pgrp) {
       found.emplace_back(static_cast<pid_t>(pid), stat.substr(open + 1, close - open - 1));
     }
@@ -113,13 +143,22 @@ std::vector<std::pair<pid_t, std::string>> processes_of(pid_t ppid, pid_t pgrp) 
 // process group or orphaned below the test process, and names it.
 std::vector<std::string> clean_up_after(pid_t group) {
   std::vector<std::string> left;
-  // Mostly nothing is left: no member of the group and no child at all.
-  const bool group_left = ::kill(-group, 0) == 0;
-  const bool children_left = ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
-  if (!group_left && !children_left) return left;
-  for (int round = 0; round < 50; ++round) {
-    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+  // Reaps what ended below the test process, this run's only: waitpid(-1)
+  // would take the exit of another run's program.
+  const auto reap = [group] {
+    for (const auto& [pid, name] : processes_of(::getpid(), group, true)) {
+      ::waitpid(pid, nullptr, WNOHANG);
     }
+  };
+  // A process the program killed as it ended (its printer command's group)
+  // may take a moment to go: only what is still there after a grace counts.
+  const auto grace = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (!processes_of(::getpid(), group).empty() && std::chrono::steady_clock::now() < grace) {
+    reap();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (int round = 0; round < 50; ++round) {
+    reap();
     const auto found = processes_of(::getpid(), group);
     if (found.empty()) break;
     for (const auto& [pid, name] : found) {
@@ -130,10 +169,9 @@ std::vector<std::string> clean_up_after(pid_t group) {
       ::kill(pid, SIGKILL);
     }
     ::kill(-group, SIGKILL);
-    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  reap();
   return left;
 }
 
@@ -278,7 +316,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   spit(io + "/stdin", keyboard);
 
   const std::string path = (options.bin_dir.empty() ? bin_dir() : options.bin_dir) + "/" + program;
-  const pid_t pid = ::fork();
+  const pid_t pid = fork_program([] { return ::fork(); });
   if (pid == 0) {
     own_process_group();
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
@@ -301,6 +339,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   r.exit_status = wait_for_exit(pid, deadline, r.timed_out, [] {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
+  program_ended(pid);
   r.left_behind = clean_up_after(pid);
   r.screen = slurp(io + "/stdout");
   r.errors = slurp(io + "/stderr");
@@ -310,6 +349,11 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   if (r.errors.find("Sanitizer") != std::string::npos ||
       r.errors.find("runtime error:") != std::string::npos) {
     ADD_FAILURE() << program << " reported:\n" << r.errors;
+  }
+  // A program that ended by itself leaves nothing running (a printer
+  // command included); what the runner had to kill fails the test.
+  if (!r.timed_out && !r.left_behind.empty()) {
+    ADD_FAILURE() << program << " left a process behind: " << r.left_behind.front();
   }
   ::rmdir(tmpl);  // the fresh directory, unused when another was given
   if (options.cwd.empty()) remove_tree(dir);
@@ -330,7 +374,7 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   ws.ws_row = 24;
   ws.ws_col = 80;
   int master = -1;
-  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
+  const pid_t pid = fork_program([&] { return ::forkpty(&master, nullptr, nullptr, &ws); });
   if (pid < 0) throw std::runtime_error("forkpty failed");
   if (pid == 0) {
     // forkpty made the child a session leader: its own process group.
@@ -398,6 +442,7 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
     if (eof || ::poll(&p, 1, 0) <= 0) break;
     pump(0);
   }
+  program_ended(pid);
   r.left_behind = clean_up_after(pid);
   termios after{};
   ::tcgetattr(master, &after);
@@ -405,6 +450,9 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   ::close(master);
   r.files = collect_files(dir);
   remove_tree(dir);
+  if (!r.timed_out && !r.left_behind.empty()) {
+    ADD_FAILURE() << program << " left a process behind: " << r.left_behind.front();
+  }
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -40,17 +41,23 @@ session::Options stuck_printer(const std::string& command) {
 
 TEST(Runner, NoProcessOutlivesATimeoutOrADeviceTimeout) {
   // Killed at the runner's time bound while it waits on the printer.
-  session::Options o = stuck_printer("sleep 61");
+  // Each sleep has a length of its own (from this test's process id), so a
+  // run of the same test in another build on the machine is not mistaken
+  // for a process left behind here.
+  const std::string first = std::to_string(100000 + ::getpid() % 100000 * 2);
+  const std::string second = std::to_string(100001 + ::getpid() % 100000 * 2);
+  session::Options o = stuck_printer("sleep " + first);
   o.timeout_seconds = 1;
   const auto killed = session::run("linekit4", session::keys({"w", "x"}), o);
   EXPECT_TRUE(killed.timed_out);
-  EXPECT_FALSE(running(std::string("sleep\0" "61\0", 9)));
+  EXPECT_FALSE(running(std::string("sleep") + '\0' + first + '\0'));
 
   // Ended by Device Timeout, with whatever the program left of its command.
-  const auto ended = session::run("linekit4", session::keys({"w", "x"}), stuck_printer("sleep 62"));
+  const auto ended =
+      session::run("linekit4", session::keys({"w", "x"}), stuck_printer("sleep " + second));
   EXPECT_EQ(ended.exit_status, 1);
   EXPECT_FALSE(ended.timed_out);
-  EXPECT_FALSE(running(std::string("sleep\0" "62\0", 9)));
+  EXPECT_FALSE(running(std::string("sleep") + '\0' + second + '\0'));
 }
 
 }  // namespace
