@@ -310,8 +310,9 @@ TEST(PicturesVolume1, WaveguideCutoffsAndRowsAreThePrintedOnes) {
 
 // The values of the report file's lines after each "S/b =" line (ZORIZAD:
 // the next line; ROVAVEV: the same line), with the S/b printed.
-std::vector<std::pair<double, std::vector<double>>> table_of(const std::string& report, bool next_line) {
-  std::vector<std::pair<double, std::vector<double>>> rows;
+using Table = std::vector<std::pair<double, std::vector<double>>>;
+Table table_of(const std::string& report, bool next_line) {
+  Table rows;
   size_t at = 0;
   while ((at = report.find("S/b =", at)) != std::string::npos) {
     char* end;
@@ -332,11 +333,20 @@ std::vector<std::pair<double, std::vector<double>>> table_of(const std::string& 
   return rows;
 }
 
+// A ZORIZAD (I) or ROVAVEV (J) run: its picture and its report file's table.
+struct CutoffRun {
+  Svg svg;
+  Table table;
+};
+CutoffRun cutoff_run(const std::string& letter, const std::vector<std::string>& answers) {
+  const PictureRun run = run_with_pictures(letter, answers);
+  CutoffRun c{run.picture(letter + "-cutoff-wavelength.svg"), table_of(run.result.file(letter + "DATA"), letter == "I")};
+  EXPECT_TRUE(c.svg.parsed);
+  return c;
+}
+
 TEST(PicturesVolume1, RidgeTableIsOneCurvePerSpacing) {
-  const PictureRun run = run_with_pictures("I", {"2.286", "1.016", "y", "n"});
-  const Svg svg = run.picture("I-cutoff-wavelength.svg");
-  ASSERT_TRUE(svg.parsed);
-  const auto table = table_of(run.result.file("IDATA"), true);
+  const auto [svg, table] = cutoff_run("I", {"2.286", "1.016", "y", "n"});
   ASSERT_EQ(table.size(), 9u);
   const char* const titles[] = {"S/b = 0.1",  "S/b = 0.15", "S/b = 0.2",  "S/b = 0.25", "S/b = 0.3",
                                 "S/b = 0.35", "S/b = 0.4",  "S/b = 0.45", "S/b = 0.5"};
@@ -355,10 +365,7 @@ TEST(PicturesVolume1, RidgeTableIsOneCurvePerSpacing) {
 }
 
 TEST(PicturesVolume1, FinLineTableIsOneCurveAcrossTheGaps) {
-  const PictureRun run = run_with_pictures("J", {"2.286", "1.016", "y", "n"});
-  const Svg svg = run.picture("J-cutoff-wavelength.svg");
-  ASSERT_TRUE(svg.parsed);
-  const auto table = table_of(run.result.file("JDATA"), false);
+  const auto [svg, table] = cutoff_run("J", {"2.286", "1.016", "y", "n"});
   ASSERT_EQ(table.size(), 9u);
   ASSERT_EQ(svg.titled.count("normalized cutoff wavelength"), 1u);
   const std::vector<XY>& curve = svg.titled.at("normalized cutoff wavelength").points;
@@ -377,22 +384,18 @@ TEST(PicturesVolume1, SingleRidgeAndSingleGapAreMarkedPoints) {
     std::vector<std::string> answers;
     std::string title;
     double x;  // W/a or S/b as typed
-    bool next_line;
   };
   const std::vector<Case> cases = {
-      {"ridge W = a/2, S = 0.3 b", "I", {"2.286", "1.016", "n", "1.143", ".3048", "n"}, "S/b = 0.3", 0.5, true},
-      {"gap S = 0.4 b", "J", {"2.286", "1.016", "n", ".4064", "n"}, "S/b = 0.4", 0.4, false},
+      {"ridge W = a/2, S = 0.3 b", "I", {"2.286", "1.016", "n", "1.143", ".3048", "n"}, "S/b = 0.3", 0.5},
+      {"gap S = 0.4 b", "J", {"2.286", "1.016", "n", ".4064", "n"}, "S/b = 0.4", 0.4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const PictureRun run = run_with_pictures(c.letter, c.answers);
-    const Svg svg = run.picture(c.letter + "-cutoff-wavelength.svg");
-    ASSERT_TRUE(svg.parsed);
+    const auto [svg, table] = cutoff_run(c.letter, c.answers);
     ASSERT_EQ(svg.titled.count(c.title), 1u);
     const Drawn& point = svg.titled.at(c.title);
     EXPECT_EQ(point.cls, "point");
     EXPECT_NEAR(point.cx, c.x, 1e-6);
-    const auto table = table_of(run.result.file(std::string(c.letter) + "DATA"), c.next_line);
     ASSERT_EQ(table.size(), 1u);
     ASSERT_EQ(table[0].second.size(), 1u);
     expect_printed(point.cy, table[0].second[0], "lambda-c/a");
