@@ -106,7 +106,7 @@ void strip_line(F W, F T, F spacing, F kappa, F Zc) {
   ground_plane(s, -x, x, -b / 16, b / 16);
   ground_plane(s, -x, x, b, b / 16);
   s.metal(-w / 2, h - t / 2, w, t);
-  s.dimension_h(-w / 2, w / 2, h + t / 2, mm("W", W), 18);
+  s.dimension_h(-w / 2, w / 2, h + t / 2, mm("W", W), 30);  // above the T arrows
   s.dimension_v(h - t / 2, h + t / 2, -w / 2, mm("T", T), -14);
   s.dimension_v(0, b, x, mm("2H", spacing), 18);
   s.caption(labelled("Characteristic impedance Zc", Zc, "ohms"));
@@ -139,7 +139,7 @@ void coplanar_strips(F W, F T, F S, F spacing, F kappa, F Zce, F Zco, F C) {
                                          half_width(2 * w + gap, 2 * h), spacing, kappa);
   s.metal(-gap / 2 - w, h - t / 2, w, t);
   s.metal(gap / 2, h - t / 2, w, t);
-  s.dimension_h(-gap / 2 - w, -gap / 2, h + t / 2, mm("W", W), 18);
+  s.dimension_h(-gap / 2 - w, -gap / 2, h + t / 2, mm("W", W), 30);  // above the T arrows
   s.dimension_h(-gap / 2, gap / 2, h - t / 2, mm("S", S), -18);
   s.dimension_v(h - t / 2, h + t / 2, -gap / 2 - w, mm("T", T), -14);
   s.caption("For coplanar coupled strips");
@@ -154,7 +154,7 @@ void broadside_strips(F W, F T, F S, F spacing, F kappa, F Zce, F Zco, F C) {
                                          half_width(w, 2 * h), spacing, kappa);
   s.metal(-w / 2, h - sep / 2 - t, w, t);
   s.metal(-w / 2, h + sep / 2, w, t);
-  s.dimension_h(-w / 2, w / 2, h + sep / 2 + t, mm("W", W), 18);
+  s.dimension_h(-w / 2, w / 2, h + sep / 2 + t, mm("W", W), 30);  // above the T arrows
   s.dimension_v(h - sep / 2, h + sep / 2, w / 2, mm("S", S), 18);
   s.dimension_v(h + sep / 2, h + sep / 2 + t, -w / 2, mm("T", T), -14);
   s.caption("For broadside coupled strips");

@@ -81,6 +81,19 @@ std::string cutoff_chart(const std::string& heading, const std::vector<std::stri
               {"fill", "#404040"}}, cutoffs[0].mode + " alone");
   }
 
+  // The operating frequency: a line across the modes, under their labels.
+  if (rows.size() == 1) {
+    const double x = px(d(rows[0].frequency));
+    Attrs a = {{"x1", x}, {"y1", top}, {"x2", x}, {"y2", axis}};
+    const Attrs s = line_look(Family::Second, 0, 1.8);
+    a.insert(a.end(), s.begin(), s.end());
+    svg.element("line", a);
+    const std::string label = ghz("F", rows[0].frequency);
+    const bool left = x + 6 + 7.2 * static_cast<double>(label.size()) > kRight;
+    svg.text({{"x", left ? x - 6 : x + 6}, {"y", top - 5}, {"text-anchor", left ? "end" : "start"},
+              {"font-size", 12.0}, {"fill", look(Family::Second).colour}}, label);
+  }
+
   // The modes.
   svg.open("g", {{"class", "modes"}, {"font-size", 12.0}});
   for (size_t i = 0; i < n; ++i) {
@@ -94,31 +107,22 @@ std::string cutoff_chart(const std::string& heading, const std::vector<std::stri
     svg.element("circle", {{"cx", x}, {"cy", y}, {"r", 5.0}, {"fill", colour}, {"stroke", "#ffffff"}, {"stroke-width", 1.5}});
     const std::string label = ghz(c.name, c.f);
     const bool left = x + 8 + 7.2 * static_cast<double>(label.size()) > kRight;
-    svg.text({{"x", left ? x - 8 : x + 8}, {"y", y - 9}, {"text-anchor", left ? "end" : "start"}, {"fill", colour}}, label);
+    // A white halo keeps the label legible over the band and the F line.
+    svg.text({{"x", left ? x - 8 : x + 8}, {"y", y - 9}, {"text-anchor", left ? "end" : "start"}, {"fill", colour},
+              {"stroke", "#ffffff"}, {"stroke-width", 3.0}, {"stroke-linejoin", "round"}, {"paint-order", "stroke"}},
+             label);
   }
   svg.close();
 
-  // The row frequencies: the operating frequency as a line across the
-  // modes, several rows as dots on the dominant mode's line.
-  svg.open("g", {{"class", "rows"}, {"font-size", 12.0}});
-  const Look& f_look = look(Family::Design);
-  if (rows.size() == 1) {
-    const double x = px(d(rows[0].frequency));
-    Attrs a = {{"x1", x}, {"y1", top}, {"x2", x}, {"y2", axis}};
-    const Attrs s = line_look(Family::Second, 0, 1.8);
-    a.insert(a.end(), s.begin(), s.end());
-    svg.element("line", a);
-    const std::string label = ghz("F", rows[0].frequency);
-    const bool left = x + 6 + 7.2 * static_cast<double>(label.size()) > kRight;
-    svg.text({{"x", left ? x - 6 : x + 6}, {"y", top + 12}, {"text-anchor", left ? "end" : "start"},
-              {"fill", look(Family::Second).colour}}, label);
-  } else {
+  // Several rows: their frequencies as dots on the dominant mode's line.
+  if (rows.size() > 1) {
+    svg.open("g", {{"class", "rows"}});
     for (const GuideValues& r : rows) {
       svg.element("circle", {{"cx", px(d(r.frequency))}, {"cy", row_y(0)}, {"r", 3.2}, {"fill", "#ffffff"},
-                             {"stroke", f_look.colour}, {"stroke-width", 1.5}});
+                             {"stroke", look(Family::Design).colour}, {"stroke-width", 1.5}});
     }
+    svg.close();
   }
-  svg.close();
 
   // The values exactly: frequency in GHz to the right, the modes counted
   // upward from the last one listed.
