@@ -1,7 +1,6 @@
 #include "pictures/waveguides.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "pictures/plot.h"
 #include "pictures/printed.h"
@@ -28,11 +27,14 @@ Family mode_family(const ModeCutoff& c) { return c.mode.rfind("TM", 0) == 0 ? Fa
 std::string cutoff_chart(const std::string& heading, const std::vector<std::string>& sizes,
                          const std::vector<ModeCutoff>& cutoffs, const std::vector<GuideValues>& rows) {
   const size_t n = cutoffs.size();
+  // From 0 (or the lowest value, should a negative size give negative
+  // cutoffs) to a little above the highest.
   double lo = 0, hi = 0;
-  for (const ModeCutoff& c : cutoffs) hi = std::max(hi, d(c.f));
-  for (const GuideValues& r : rows) hi = std::max(hi, d(r.frequency));
+  const auto see = [&](F f) { lo = std::min(lo, d(f)), hi = std::max(hi, d(f)); };
+  for (const ModeCutoff& c : cutoffs) see(c.f);
+  for (const GuideValues& r : rows) see(r.frequency);
+  lo *= 1.08;
   hi *= 1.08;
-  if (!std::isfinite(hi)) hi = 1;
   const std::vector<double> xt = ticks(lo, hi, 8);
   const double sx = (kRight - kLeft) / (hi - lo);
   const auto px = [&](double f) { return kLeft + (f - lo) * sx; };
@@ -107,10 +109,15 @@ std::string cutoff_chart(const std::string& heading, const std::vector<std::stri
     svg.element("circle", {{"cx", x}, {"cy", y}, {"r", 5.0}, {"fill", colour}, {"stroke", "#ffffff"}, {"stroke-width", 1.5}});
     const std::string label = ghz(c.name, c.f);
     const bool left = x + 8 + 7.2 * static_cast<double>(label.size()) > kRight;
-    // A white halo keeps the label legible over the band and the F line.
-    svg.text({{"x", left ? x - 8 : x + 8}, {"y", y - 9}, {"text-anchor", left ? "end" : "start"}, {"fill", colour},
-              {"stroke", "#ffffff"}, {"stroke-width", 3.0}, {"stroke-linejoin", "round"}, {"paint-order", "stroke"}},
-             label);
+    // A white halo (the label stroked in white under itself) keeps it
+    // legible over the band and the F line.
+    const Attrs at = {{"x", left ? x - 8 : x + 8}, {"y", y - 9}, {"text-anchor", left ? "end" : "start"}};
+    Attrs halo = at;
+    halo.insert(halo.end(), {{"fill", "#ffffff"}, {"stroke", "#ffffff"}, {"stroke-width", 3.0}, {"stroke-linejoin", "round"}});
+    svg.text(halo, label);
+    Attrs ink = at;
+    ink.emplace_back("fill", colour);
+    svg.text(ink, label);
   }
   svg.close();
 
