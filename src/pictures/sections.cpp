@@ -26,8 +26,8 @@ void keep_and_write(const std::string& name, const CrossSection& s) {
   write(name, s.svg());
 }
 
-// A ground plane below y (and, for a strip line, another above): metal
-// plates as wide as the dielectric, drawn a twelfth of the height thick.
+// A ground plane: a metal plate from x0 to x1, its lower face at y (its
+// thickness is not a value of the dialogue; a small part of the height).
 void ground_plane(CrossSection& s, double x0, double x1, double y, double thickness) {
   s.metal(x0, y, x1 - x0, thickness);
 }
@@ -97,26 +97,11 @@ void coupled_microstrip(F W, F S, F H, F kappa, F u, F g, F Kee, F Keo, F Zce, F
   keep_and_write("section", s);
 }
 
-void strip_line(F W, F T, F spacing, F kappa, F Zc) {
-  if (!enabled()) return;
-  const double w = d(W), t = d(T), b = d(spacing), h = b / 2;
-  const double x = half_width(w, b);
-  CrossSection s("ZODO strip line: cross-section");
-  s.dielectric(-x, 0, 2 * x, b, labelled("Kappa", kappa));
-  ground_plane(s, -x, x, -b / 16, b / 16);
-  ground_plane(s, -x, x, b, b / 16);
-  s.metal(-w / 2, h - t / 2, w, t);
-  s.dimension_h(-w / 2, w / 2, h + t / 2, mm("W", W), 30);  // above the T arrows
-  s.dimension_v(h - t / 2, h + t / 2, -w / 2, mm("T", T), -14);
-  s.dimension_v(0, b, x, mm("2H", spacing), 18);
-  s.caption(labelled("Characteristic impedance Zc", Zc, "ohms"));
-  keep_and_write("section", s);
-}
-
 namespace {
 
-// DOZOD's sections share the ground planes, the dielectric and the 2H.
-CrossSection coupled_strip_section(const std::string& heading, double x, F spacing, F kappa) {
+// The strip lines' sections (ZODO, DOZOD): the dielectric between two
+// ground planes 2H apart, the 2H dimensioned over the whole spacing.
+CrossSection between_ground_planes(const std::string& heading, double x, F spacing, F kappa) {
   const double b = d(spacing);
   CrossSection s(heading);
   s.dielectric(-x, 0, 2 * x, b, labelled("Kappa", kappa));
@@ -132,10 +117,21 @@ std::string modes_caption(const char* zce, const char* zco, const char* c, F Zce
 
 }  // namespace
 
+void strip_line(F W, F T, F spacing, F kappa, F Zc) {
+  if (!enabled()) return;
+  const double w = d(W), t = d(T), h = d(spacing) / 2;
+  CrossSection s = between_ground_planes("ZODO strip line: cross-section", half_width(w, 2 * h), spacing, kappa);
+  s.metal(-w / 2, h - t / 2, w, t);
+  s.dimension_h(-w / 2, w / 2, h + t / 2, mm("W", W), 30);  // above the T arrows
+  s.dimension_v(h - t / 2, h + t / 2, -w / 2, mm("T", T), -14);
+  s.caption(labelled("Characteristic impedance Zc", Zc, "ohms"));
+  keep_and_write("section", s);
+}
+
 void coplanar_strips(F W, F T, F S, F spacing, F kappa, F Zce, F Zco, F C) {
   if (!enabled()) return;
   const double w = d(W), t = d(T), gap = d(S), h = d(spacing) / 2;
-  CrossSection s = coupled_strip_section("DOZOD coplanar coupled strips: cross-section",
+  CrossSection s = between_ground_planes("DOZOD coplanar coupled strips: cross-section",
                                          half_width(2 * w + gap, 2 * h), spacing, kappa);
   s.metal(-gap / 2 - w, h - t / 2, w, t);
   s.metal(gap / 2, h - t / 2, w, t);
@@ -150,7 +146,7 @@ void coplanar_strips(F W, F T, F S, F spacing, F kappa, F Zce, F Zco, F C) {
 void broadside_strips(F W, F T, F S, F spacing, F kappa, F Zce, F Zco, F C) {
   if (!enabled()) return;
   const double w = d(W), t = d(T), sep = d(S), h = d(spacing) / 2;
-  CrossSection s = coupled_strip_section("DOZOD broadside coupled strips: cross-section",
+  CrossSection s = between_ground_planes("DOZOD broadside coupled strips: cross-section",
                                          half_width(w, 2 * h), spacing, kappa);
   s.metal(-w / 2, h - sep / 2 - t, w, t);
   s.metal(-w / 2, h + sep / 2, w, t);
