@@ -169,6 +169,14 @@ Plot rows_plot(const std::string& heading, const std::string& what, const std::s
   return plot;
 }
 
+// The y range from `lo` to the highest value with room above it, so that
+// the steep rise near the cutoff keeps clear of the labels at the top.
+void headroom(Plot& plot, const std::vector<XY>& values, double lo) {
+  double hi = lo;
+  for (const XY& p : values) hi = std::max(hi, p.second);
+  if (hi > lo) plot.y_range(lo, hi + 0.12 * (hi - lo));
+}
+
 std::vector<XY> column(const std::vector<GuideValues>& rows, F GuideValues::*value) {
   std::vector<XY> out;
   for (const GuideValues& r : rows) out.push_back({d(r.frequency), d(r.*value)});
@@ -191,7 +199,9 @@ void waveguide(const std::string& heading, const std::vector<std::string>& size,
   const ModeCutoff& dominant = cutoffs[0];
 
   Plot wavelength = rows_plot(heading, "guide wavelength", "wavelength (cm)", size, dominant);
-  wavelength.curve(column(rows, &GuideValues::lambda_g), "Guide wavelength", Family::Gain);
+  const std::vector<XY> lambda_g = column(rows, &GuideValues::lambda_g);
+  wavelength.curve(lambda_g, "Guide wavelength", Family::Gain);
+  headroom(wavelength, lambda_g, 0);
   wavelength.curve(column(rows, &GuideValues::lambda0), "Free space wavelength", Family::Second);
   wavelength.legend(Family::Gain, "guide wavelength");
   wavelength.legend(Family::Second, "free-space wavelength");
@@ -199,14 +209,20 @@ void waveguide(const std::string& heading, const std::vector<std::string>& size,
   write("guide-wavelength", wavelength.svg());
 
   Plot impedance = rows_plot(heading, "wave impedance", "wave impedance Zw (ohms)", size, dominant);
-  impedance.curve(column(rows, &GuideValues::zw), "Wave impedance Zw", Family::Gain);
+  const std::vector<XY> zw = column(rows, &GuideValues::zw);
+  impedance.curve(zw, "Wave impedance Zw", Family::Gain);
+  double lowest = 376.9908;
+  for (const XY& p : zw) lowest = std::min(lowest, p.second);
+  headroom(impedance, zw, lowest * 0.95);
   impedance.mark_y(376.9908, "free space: 376.9908 ohms");
   impedance.legend(Family::Gain, "wave impedance Zw");
   impedance.legend(Family::Guide, "cutoff, free-space impedance");
   write("wave-impedance", impedance.svg());
 
   Plot attenuation = rows_plot(heading, "attenuation", "attenuation (dB/m)", size, dominant);
-  attenuation.curve(column(rows, &GuideValues::attenuation), "Attenuation", Family::Gain);
+  const std::vector<XY> loss = column(rows, &GuideValues::attenuation);
+  attenuation.curve(loss, "Attenuation", Family::Gain);
+  headroom(attenuation, loss, 0);
   attenuation.legend(Family::Gain, "conductor attenuation");
   attenuation.legend_text("of copper walls");
   attenuation.legend(Family::Guide, "cutoff of the " + dominant.mode + " mode");
