@@ -58,7 +58,7 @@ void microstrip(F W, F T, F H, F kappa, F kappaY, F Ke, F Zc) {
   const double x = half_width(w, h);
   CrossSection s("RUDE microstrip line: cross-section");
   const std::string kappas =
-      labelled("Kappa", kappa) + (kappa == kappaY ? "" : ",  " + labelled("Kappa Y", kappaY));
+      labelled("Kappa", kappa) + (kappa == kappaY ? "" : ", " + labelled("Kappa Y", kappaY));
   s.dielectric(-x, 0, 2 * x, h, kappas);
   ground_plane(s, -x, x, -h / 12, h / 12);
   s.metal(-w / 2, h, w, t);

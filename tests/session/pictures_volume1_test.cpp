@@ -128,7 +128,7 @@ TEST(PicturesVolume1, CrossSectionsCarryTheTypedDimensionsAndThePrintedResults) 
        "A",
        {"1", ".01", "1", "9.4,11.6", "y", ".0002", "10", "n"},
        {{"A-section.svg",
-         {"W = 1 mm", "T = 0.01 mm", "H = 1 mm", "Kappa = 9.4,  Kappa Y = 11.6", "f = 10 GHz",
+         {"W = 1 mm", "T = 0.01 mm", "H = 1 mm", "Kappa = 9.4, Kappa Y = 11.6", "f = 10 GHz",
           "loss tangent 0.0002"},
          {{"Dielectric attenuation =", "dielectric attenuation = "},
           {"Conductor attenuation =", "conductor attenuation = "},
