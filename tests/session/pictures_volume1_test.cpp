@@ -200,6 +200,47 @@ TEST(PicturesVolume1, CrossSectionsCarryTheTypedDimensionsAndThePrintedResults) 
   }
 }
 
+// The conductors of a cross-section on the page, in the order drawn: the
+// rectangles filled with neither the dielectric's pattern nor nothing.
+struct Box {
+  double x, y, w, h;
+};
+std::vector<Box> conductors(const std::string& bytes) {
+  pugi::xml_document doc;
+  doc.load_string(bytes.c_str());
+  std::vector<Box> out;
+  for (const pugi::xpath_node& n : doc.select_nodes("//g[@class='section']/rect")) {
+    const pugi::xml_node r = n.node();
+    const std::string fill = r.attribute("fill").value();
+    if (fill == "none" || fill.rfind("url(", 0) == 0) continue;
+    out.push_back({r.attribute("x").as_double(), r.attribute("y").as_double(), r.attribute("width").as_double(),
+                   r.attribute("height").as_double()});
+  }
+  return out;
+}
+
+TEST(PicturesVolume1, CrossSectionsAreToScale) {
+  {
+    SCOPED_TRACE("ZODO: the ground planes 2H = 4 apart, the strip W = 2 wide");
+    const PictureRun run = run_with_pictures("D", {"2", ".01", "4", "2.2", "n", "n"});
+    const std::vector<Box> metal = conductors(run.result.file("D-section.svg"));
+    ASSERT_EQ(metal.size(), 3u);  // the lower ground plane, the upper one, the strip
+    const double spacing = metal[0].y - (metal[1].y + metal[1].h);
+    EXPECT_NEAR(spacing / metal[2].w, 4.0 / 2.0, 1e-6);
+  }
+  {
+    SCOPED_TRACE("VEZ: the slots W = 0.2 beside the strip S = 0.4");
+    const PictureRun run = run_with_pictures("F", {".2", ".4", ".003", ".635", "9.8", "n", "n"});
+    const std::vector<Box> metal = conductors(run.result.file("F-section.svg"));
+    ASSERT_EQ(metal.size(), 3u);  // the left ground plane, the strip, the right ground plane
+    const Box& left = metal[0];
+    const Box& strip = metal[1];
+    const Box& right = metal[2];
+    EXPECT_NEAR((strip.x - (left.x + left.w)) / strip.w, 0.2 / 0.4, 1e-6);
+    EXPECT_NEAR((right.x - (strip.x + strip.w)) / strip.w, 0.2 / 0.4, 1e-6);
+  }
+}
+
 TEST(PicturesVolume1, BroadsideStripsThatDoNotFitAreNotDrawn) {
   const PictureRun run = run_with_pictures("E", {"2", ".01", "3.99", "4", "2.2", "n"});
   EXPECT_NE(run.screen.find("S IS TOO LARGE FOR BROADSIDE COUPLED STRIPS."), std::string::npos);
