@@ -71,12 +71,15 @@ std::string cutoff_chart(const std::string& heading, const std::vector<std::stri
   svg.text({{"x", (kLeft + kRight) / 2}, {"y", axis + 42}, {"text-anchor", "middle"}, {"font-size", 13.0}}, "frequency (GHz)");
   svg.close();
 
-  // The single-mode band: from the dominant cutoff to the next one above it.
+  // The single-mode band: from the dominant cutoff to the next one above
+  // it, when the dominant mode is the only one with the lowest cutoff (a
+  // square guide's TE01 starts with its TE10; a guide higher than wide has
+  // TE01 first).
   std::vector<double> fs;
   for (const ModeCutoff& c : cutoffs) fs.push_back(d(c.f));
   std::sort(fs.begin(), fs.end());
   const auto next = std::upper_bound(fs.begin(), fs.end(), d(cutoffs[0].f));
-  if (next != fs.end() && fs[0] == d(cutoffs[0].f)) {
+  if (next == fs.begin() + 1 && fs[0] == d(cutoffs[0].f) && next != fs.end()) {
     svg.element("rect", {{"x", px(fs[0])}, {"y", top}, {"width", px(*next) - px(fs[0])}, {"height", axis - top},
                          {"fill", "#dfe7f3"}, {"fill-opacity", 0.7}});
     svg.text({{"x", px(fs[0]) + 4}, {"y", axis - 6}, {"font-size", 11.0},
