@@ -9,6 +9,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/waveguides.h"
 #include "volume1/modules.h"
 
 namespace lk::volume1 {
@@ -47,6 +49,7 @@ void opening_box() {
 
 void dazivi() {
   Module scope("DAZIVI");
+  pictures::begin('H');
   opening_box();
   const F d = ask_number("Waveguide diameter 2a in cm.");
   const Sweep sweep = ask_sweep(kTe11, d);
@@ -74,6 +77,7 @@ void dazivi() {
         {"Fc01 =", tm01, "GHz.", "     Fc11 =", tm11, "GHz.", "     Fc21 =", tm21, "GHz."});
 
   write_rows(rows, "F=", "ohms");
+  pictures::circular_guide(d, te11, te01, te21, tm01, tm11, tm21, rows);
   closing_sequence();
 }
 

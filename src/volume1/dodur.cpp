@@ -8,6 +8,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/dispersion.h"
+#include "pictures/pictures.h"
 #include "volume1/microstrip.h"
 #include "volume1/modules.h"
 
@@ -35,6 +37,7 @@ F capped_steps(F N) { return N > kMaxSteps ? F(kMaxSteps) : N; }
 
 void dodur() {
   Module scope("DODUR");
+  pictures::begin('B');
   const std::string stars(63, '*');
   clear_screen();
   print(Dest::Screen, {stars});
@@ -62,12 +65,14 @@ void dodur() {
 
   const Dispersion d = dispersion(W, H, kappa);
   print(Dest::File, {"W/H =", d.u, comma, "Kappa =", kappa, comma, "Ke(0) =", d.Ke0});
+  pictures::dispersion_static(d.u, kappa, d.Ke0);
 
   for (int i = 1; i <= N; ++i) {
     const F f = df * i;
     const F Kef = dispersed_constant(d, kappa, f);
     print(Dest::Screen, {"Freq. =", f, "    Ke(f)=", Kef});
     print(Dest::File, {"Freq.=", f, "GHz.", comma, "Ke(f)=", Kef});
+    pictures::dispersion_step(f, Kef);
   }
   closing_sequence();
 }

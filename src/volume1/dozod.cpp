@@ -9,6 +9,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/sections.h"
 #include "volume1/modules.h"
 
 namespace lk::volume1 {
@@ -56,6 +58,7 @@ CoupledModes broadside_strips(F W, F T, F S, F H, F kappa) {
 
 void dozod() {
   lk::Module scope("DOZOD");
+  pictures::begin('E');
   const std::string stars(66, '*');
   lk::clear_screen();
   lk::print(Dest::Screen, {stars});
@@ -89,6 +92,7 @@ void dozod() {
   lk::print(Dest::File, Dest::Screen,
             {"Zce =", coplanar.Zce, "      Zco =", coplanar.Zco,
              "       Coupling coeff. C =", coplanar.C});
+  pictures::coplanar_strips(W, T, S, spacing, kappa, coplanar.Zce, coplanar.Zco, coplanar.C);
 
   if (!broadside_fits(T, S, H)) {
     lk::print(Dest::Screen, {"S IS TOO LARGE FOR BROADSIDE COUPLED STRIPS."});
@@ -98,6 +102,8 @@ void dozod() {
     lk::print(Dest::File, Dest::Screen,
               {"Zce=", broadside.Zce, "       Zco=", broadside.Zco,
                "        Coupling Coeff. C=", broadside.C});
+    pictures::broadside_strips(W, T, S, spacing, kappa, broadside.Zce, broadside.Zco,
+                               broadside.C);
   }
   lk::closing_sequence();
 }

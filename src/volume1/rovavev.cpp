@@ -9,6 +9,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/cutoff_wavelengths.h"
+#include "pictures/pictures.h"
 #include "volume1/modules.h"
 #include "volume1/rootsearch.h"
 
@@ -82,6 +84,7 @@ void opening_box() {
 
 void rovavev() {
   Module scope("ROVAVEV");
+  pictures::begin('J');
   opening_box();
   const F a = ask_number("Waveguide width a in cm.");
   const F b = ask_number("Waveguide height b in cm.");
@@ -108,6 +111,7 @@ void rovavev() {
     print(Dest::File, Dest::Screen, {"S/b =", s / b, comma});
     const F x = fin_cutoff({a, b, s});
     print(Dest::File, Dest::Screen, {x});
+    pictures::fin_value(nine, n, a, b, s, x);
   }
   closing_sequence();
 }

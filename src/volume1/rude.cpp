@@ -8,6 +8,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/sections.h"
 #include "volume1/microstrip.h"
 #include "volume1/modules.h"
 
@@ -64,6 +66,7 @@ MicrostripLoss microstrip_loss(F W, F H, F kappa, const Microstrip& line, F tand
 
 void rude() {
   Module scope("RUDE");
+  pictures::begin('A');
   const std::string stars(61, '*');
   clear_screen();
   print(Dest::Screen, {stars});
@@ -94,6 +97,7 @@ void rude() {
                        "Kappa Y =", kappaY});
 
   const Microstrip line = microstrip(W, T, H, kappa, kappaY);
+  pictures::microstrip(W, T, H, kappa, kappaY, line.Ke, line.Zc);
 
   if (ask_text("Do you want to evaluate the attenuation (y or n)") == "y") {
     const F tand = ask_number("Loss tangent");
@@ -107,6 +111,7 @@ void rude() {
     print(Dest::File, Dest::Screen, conductor);
     const Row total{"Total attenuation =", 8.686 * (loss.ad + loss.ac), "dB./cm."};
     print(Dest::File, Dest::Screen, total);
+    pictures::microstrip_loss(f, tand, loss.ad, loss.ac);
   }
 
   const Row result{"Ke=", line.Ke, comma, "Zc=", line.Zc};

@@ -8,6 +8,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/sections.h"
 #include "volume1/microstrip.h"
 #include "volume1/modules.h"
 
@@ -62,6 +64,7 @@ F coupling_coefficient(const CoupledMicrostrip& c) { return (c.Zce - c.Zco) / (c
 
 void ruzir() {
   Module scope("RUZIR");
+  pictures::begin('C');
   const std::string stars(63, '*');
   clear_screen();
   print(Dest::Screen, {stars});
@@ -86,6 +89,8 @@ void ruzir() {
   print(Dest::Screen, ratios);
   print(Dest::Screen, modes);
   print(Dest::Screen, {"Coupling Coefficient =", coupling_coefficient(c)});
+  pictures::coupled_microstrip(W, S, H, kappa, c.u, c.g, c.Kee, c.Keo, c.Zce, c.Zco,
+                               coupling_coefficient(c));
 
   open_report('C');
   print(Dest::File, {"COUPLED MICROSTRIP LINE PARAMETERS"});

@@ -9,6 +9,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/sections.h"
 #include "volume1/attenuation.h"
 #include "volume1/elliptic.h"
 #include "volume1/modules.h"
@@ -55,6 +57,7 @@ lk::Row input_line(const char* s_label, F W, F S, F T, F H, F kappa) {
 
 void vez() {
   lk::Module scope("VEZ");
+  pictures::begin('F');
   const std::string stars(62, '*');
   lk::clear_screen();
   lk::print(Dest::Screen, {stars});
@@ -86,12 +89,14 @@ void vez() {
                          "    Characteristic impedance Zc =", line.Zc});
   lk::print(Dest::Screen, {"Kappa Eff.=", line.keff, lk::comma, "q=", line.q, lk::comma,
                            "Characteristic impedance Zc=", line.Zc});
+  pictures::coplanar_waveguide(W, S, T, H, kappa, line.keff, line.q, line.Zc);
 
   if (lk::ask_text("Do you want to evaluate the attenuation (y or n)") == "y") {
     const LossData data = ask_loss_data();
     const F ad = coplanar_dielectric_loss(line, kappa, data.f, data.tand);
     const F ac = coplanar_conductor_loss(line, W, S, T, data.f);
     print_attenuation(data, ad, ac, false);
+    pictures::section_loss(data.f, data.tand, ad, ac);
   }
   lk::closing_sequence();
 }

@@ -9,6 +9,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/waveguides.h"
 #include "volume1/modules.h"
 
 namespace lk::volume1 {
@@ -49,6 +51,7 @@ void opening_box() {
 
 void zeraza() {
   Module scope("ZERAZA");
+  pictures::begin('G');
   opening_box();
   // The working values start afresh here: each one below is set before use.
   const F a = ask_number("Waveguide width a in cm.");
@@ -68,6 +71,7 @@ void zeraza() {
   print(Dest::File, Dest::Screen,
         {"Fc10=", fc10, "GHz.", "     Fc01=", fc01, "GHz.", "     Fc11=", fc11, "GHz."});
   write_rows(rows, "F =", "Ohms");
+  pictures::rectangular_guide(a, b, fc10, fc01, fc11, rows);
   closing_sequence();
 }
 

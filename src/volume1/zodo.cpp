@@ -6,6 +6,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/pictures.h"
+#include "pictures/sections.h"
 #include "volume1/attenuation.h"
 #include "volume1/elliptic.h"
 #include "volume1/modules.h"
@@ -40,6 +42,7 @@ F strip_conductor_loss(const StripLine& line, F W, F T, F H, F f) {
 
 void zodo() {
   lk::Module scope("ZODO");
+  pictures::begin('D');
   const std::string stars(63, '*');
   lk::clear_screen();
   lk::print(Dest::Screen, {stars});
@@ -67,6 +70,7 @@ void zodo() {
             {"W =", W, "mm.", lk::comma, "T =", T, "mm.", lk::comma, "2H =", spacing, "mm.",
              lk::comma, "Kappa =", kappa});
   lk::print(Dest::File, Dest::Screen, {"Characteristic impedance Zc =", line.Zc});
+  pictures::strip_line(W, T, spacing, kappa, line.Zc);
 
   if (lk::ask_text("Do you want to evaluate the attenuation (y or n)") == "y") {
     const LossData data = ask_loss_data();
@@ -74,6 +78,7 @@ void zodo() {
     const F ac = strip_conductor_loss(line, W, T, H, data.f);
     // The strip line shows its total before filing it.
     print_attenuation(data, ad, ac, true);
+    pictures::section_loss(data.f, data.tand, ad, ac);
   }
   lk::closing_sequence();
 }

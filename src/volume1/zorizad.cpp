@@ -9,6 +9,8 @@
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
+#include "pictures/cutoff_wavelengths.h"
+#include "pictures/pictures.h"
 #include "volume1/modules.h"
 #include "volume1/rootsearch.h"
 
@@ -62,6 +64,7 @@ F ask_ridge_width(F a) {
 
 void zorizad() {
   Module scope("ZORIZAD");
+  pictures::begin('I');
   opening_box();
   const F a = ask_number("Waveguide width a in cm.");
   const F b = ask_number("Waveguide height b in cm.");
@@ -96,6 +99,7 @@ void zorizad() {
       if (table) w = table_width(a, m);
       const F x = ridge_cutoff({a, b, w, s});
       print(Dest::File, Dest::Screen, {x, comma});
+      pictures::ridge_value(table, n, m, a, b, w, s, x);
     }
     print(Dest::File, Dest::Screen, {" "});
   }
