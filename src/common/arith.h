@@ -58,24 +58,32 @@ class F {
 // The constant pi of the suite: the stored value 3.14159, not a closer one.
 inline constexpr F PI = F(3.14159);
 
-// Checked functions (float overloads of <cmath>).
-F sqrt(F x);    // x < 0: Illegal function call
-F log(F x);     // natural logarithm; x <= 0: Illegal function call
-F exp(F x);     // result beyond float: Overflow
-F sin(F x);
-F cos(F x);
-F tan(F x);
-F atan(F x);
-inline F abs(F x) { return F::raw(std::fabs(x.value())); }
-F pow(F x, F y);  // x < 0 with y not whole: Illegal function call; 0 ^ negative: Division by zero
-inline F sqr(F x) { return x * x; }  // checked like every product
-F int_part(F x);  // the largest whole number <= x (floor)
-F fix(F x);       // x with its fraction cut off (towards zero)
-inline int sgn(F x) { return x.value() > 0.0f ? 1 : (x.value() < 0.0f ? -1 : 0); }
-
 inline F checked(float result) {
   if (__builtin_expect(!std::isfinite(result), 0)) fatal(msg::overflow);
   return F::raw(result);
 }
+
+// Checked functions (float overloads of <cmath>), inline like the operators.
+// x < 0: Illegal function call.
+inline F sqrt(F x) {
+  if (__builtin_expect(x.value() < 0.0f, 0)) fatal(msg::illegal_function_call);
+  return F::raw(std::sqrt(x.value()));
+}
+// The natural logarithm; x <= 0: Illegal function call.
+inline F log(F x) {
+  if (__builtin_expect(x.value() <= 0.0f, 0)) fatal(msg::illegal_function_call);
+  return F::raw(std::log(x.value()));
+}
+inline F exp(F x) { return checked(std::exp(x.value())); }  // beyond float: Overflow
+inline F sin(F x) { return checked(std::sin(x.value())); }
+inline F cos(F x) { return checked(std::cos(x.value())); }
+inline F tan(F x) { return checked(std::tan(x.value())); }
+inline F atan(F x) { return F::raw(std::atan(x.value())); }
+inline F abs(F x) { return F::raw(std::fabs(x.value())); }
+F pow(F x, F y);  // x < 0 with y not whole: Illegal function call; 0 ^ negative: Division by zero
+inline F sqr(F x) { return x * x; }  // checked like every product
+inline F int_part(F x) { return F::raw(std::floor(x.value())); }  // the largest whole number <= x
+inline F fix(F x) { return F::raw(std::trunc(x.value())); }  // the fraction cut off (towards zero)
+inline int sgn(F x) { return x.value() > 0.0f ? 1 : (x.value() < 0.0f ? -1 : 0); }
 
 }  // namespace lk

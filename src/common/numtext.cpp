@@ -43,20 +43,17 @@ void seven_digits(uint32_t m, int e, uint64_t& seven, int& exp10) {
       q = (static_cast<uint64_t>(m) << e) * static_cast<uint64_t>(kPowers.ten[k]);
       half = false;
     } else {
-      // v = m * 5^k / 2^s with s = -e - k. The largest m * 5^k, at the
-      // subnormals just below 2^-126 (k = 45), stays under 2^127.5.
+      // v = m * 5^k / 2^s with s = -e - k, at least 1 (1 for x in [2^22,
+      // 2^23)) and at most 105. The largest m * 5^k, at the subnormals just
+      // below 2^-126 (k = 45), stays under 2^127.5.
       const u128 n = static_cast<u128>(m) * kPowers.five[k];
       const int s = -e - k;
-      if (s <= 0) {
-        q = static_cast<uint64_t>(n << -s);
-        half = false;
-      } else {
-        q = static_cast<uint64_t>(n >> s);
-        half = ((n >> (s - 1)) & 1) != 0;
-      }
+      q = static_cast<uint64_t>(n >> s);
+      half = ((n >> (s - 1)) & 1) != 0;
     }
   } else {
     // x >= 10^7 is a whole number m * 2^e (e >= 1, below 2^128); v = x / 10^-k.
+    // (A fraction of exactly a half would need e = -k - 1, which no x >= 10^7 has.)
     const u128 n = static_cast<u128>(m) << e;
     const u128 d = kPowers.ten[-k];
     q = static_cast<uint64_t>(n / d);
