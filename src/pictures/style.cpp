@@ -1,6 +1,6 @@
 #include "pictures/style.h"
 
-#include <sstream>
+#include <cstdlib>
 
 #include "pictures/svg.h"
 
@@ -22,14 +22,21 @@ const Look& look(Family f) {
   return looks[static_cast<int>(f)];
 }
 
-std::string dash_for(Family f, double width) {
-  const std::string pattern = look(f).dash;
-  if (pattern.empty()) return "";
-  std::istringstream in(pattern);
+// A dash pattern ("6 3") with every length multiplied by `scale`. Read with
+// strtod rather than a string stream: the programs link the C++ runtime
+// statically, and the stream machinery would triple their size and start.
+static std::string scaled_dashes(const char* pattern, double scale) {
   std::string out;
-  double v;
-  while (in >> v) out += (out.empty() ? "" : " ") + num(v * width);
+  for (char* end = nullptr;; pattern = end) {
+    const double v = std::strtod(pattern, &end);
+    if (end == pattern) break;
+    out += (out.empty() ? "" : " ") + num(v * scale);
+  }
   return out;
+}
+
+std::string dash_for(Family f, double width) {
+  return scaled_dashes(look(f).dash, width);
 }
 
 const char* variant_dash(int index) {
@@ -43,10 +50,7 @@ Attrs line_look(Family f, int variant, double width) {
   std::string dash = dash_for(f, width);
   if (variant != 0) {
     // A variant's pattern is in multiples of 0.75 stroke widths.
-    std::istringstream in(variant_dash(variant));
-    dash.clear();
-    double v;
-    while (in >> v) dash += (dash.empty() ? "" : " ") + num(v * 0.75 * width);
+    dash = scaled_dashes(variant_dash(variant), 0.75 * width);
   }
   if (!dash.empty()) a.emplace_back("stroke-dasharray", dash);
   return a;
