@@ -1,5 +1,6 @@
 #include "common/arith.h"
 
+#include "common/circular.h"
 #include "common/fatal.h"
 
 namespace lk {
@@ -28,10 +29,11 @@ F log(F x) {
 }
 
 F exp(F x) { return checked(std::exp(x.value())); }
-F sin(F x) { return checked(std::sin(x.value())); }
-F cos(F x) { return checked(std::cos(x.value())); }
-F tan(F x) { return checked(std::tan(x.value())); }
-F atan(F x) { return F::raw(std::atan(x.value())); }
+// The circular functions of circular.cpp: the same bits in every build.
+F sin(F x) { return checked(circular::sin(x.value())); }
+F cos(F x) { return checked(circular::cos(x.value())); }
+F tan(F x) { return checked(circular::tan(x.value())); }
+F atan(F x) { return F::raw(circular::atan(x.value())); }
 F abs(F x) { return F::raw(std::fabs(x.value())); }
 
 F pow(F x, F y) {

@@ -10,6 +10,7 @@
 #include "common/fatal.h"
 #include "common/output.h"
 #include "common/signals.h"
+#include "common/terminal_io.h"
 
 namespace lk {
 namespace {
@@ -22,7 +23,7 @@ termios g_saved{};
 // One byte of standard input; false at the end of input.
 bool read_byte(char& c) {
   for (;;) {
-    ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    const long n = tio::read_byte(c);
     if (n == 1) return true;
     if (n == 0) return false;
     if (errno == EINTR) {
@@ -35,14 +36,13 @@ bool read_byte(char& c) {
 
 void raw_mode() {
   if (g_raw) return;
-  if (::tcgetattr(STDIN_FILENO, &g_saved) != 0) return;
+  if (!tio::get_mode(g_saved)) return;
   termios t = g_saved;
   t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
   t.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
-  // TCSADRAIN, not TCSAFLUSH: keys typed ahead of the prompt are kept.
-  if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &t) == 0) g_raw = true;
+  if (tio::set_mode(t)) g_raw = true;
 }
 
 void write_out(const std::string& s) {
@@ -293,7 +293,7 @@ std::string pipe_line() {
 }  // namespace
 
 std::string keyboard_read_line() {
-  static const bool tty = ::isatty(STDIN_FILENO) == 1;
+  static const bool tty = tio::is_terminal(STDIN_FILENO);
   if (!tty) {
     flush_screen();
     return pipe_line();
@@ -309,7 +309,7 @@ std::string keyboard_read_line() {
 
 void keyboard_restore() {
   if (!g_raw) return;
-  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved);
+  tio::set_mode(g_saved);
   g_raw = false;
 }
 
