@@ -67,8 +67,8 @@
   }
   function update() {
     updateQueued = false;
-    if (current === null && lastFS === null) return;
     const FS = current !== null ? current.FS : lastFS;
+    if (!FS) return;  // a program still starting: its files come with it
     if (dirty.printer) showPrinter(FS);
     if (dirty.files) {
       showFiles(FS);
