@@ -59,6 +59,11 @@ async function answer(prompt, text) {
   await page.keyboard.press('Enter');
 }
 
+// Answers each prompt in turn.
+async function dialogue(steps) {
+  for (const [prompt, text] of steps) await answer(prompt, text);
+}
+
 async function toVolume(v) {
   await answer('LINEKITWORKSHOP', '');
   await answer('consists of 16 software modules', '');
@@ -68,14 +73,10 @@ async function toVolume(v) {
 test('a RUDE session with a hard copy: the screen, the report file and the printer', async () => {
   await page.click('#terminal');
   await toVolume('V1');
-  await answer('TYPE THE LETTER OF A MODULE', 'A');
-  await answer('Strip width in mm.?', '1');
-  await answer('Strip thickness in mm.?', '.01');
-  await answer('Substrate thickness in mm.?', '1');
-  await answer('Kappa and kappa Y?', '10,10');
-  await answer('evaluate the attenuation (y or n)?', 'y');
-  await answer('Loss tangent?', '.0002');
-  await answer('Frequency in GHz. ?', '10');
+  await dialogue([['TYPE THE LETTER OF A MODULE', 'A'], ['Strip width in mm.?', '1'],
+                  ['Strip thickness in mm.?', '.01'], ['Substrate thickness in mm.?', '1'],
+                  ['Kappa and kappa Y?', '10,10'], ['evaluate the attenuation (y or n)?', 'y'],
+                  ['Loss tangent?', '.0002'], ['Frequency in GHz. ?', '10']]);
   await onScreen('Do you want a hard copy print out (y or n)?');
   const s = await screen();
   assert.ok(s.includes(['Kappa and kappa Y? 10,10',
@@ -109,17 +110,12 @@ test('a RUDE session with a hard copy: the screen, the report file and the print
 test('Volume 3 from the launcher: the device data is printed before the first circle question', async () => {
   await page.click('#restart');
   await toVolume('V3');
-  await answer('ENTER P TO RUN VARIDIZI', 'p');
-  await answer('PRESS <ENTER> TO CONTINUE.', '');
-  await answer('The following input data will be requested', '');
-  await answer('S11 magnitude,angle?', '0.72,-116');
-  await answer('S12 magnitude,angle?', '0.03,57');
-  await answer('S21 magnitude,angle?', '2.6,76');
-  await answer('S22 magnitude,angle?', '0.73,-54');
-  await answer('Minimum noise figure Fm?', '2.5');
-  await answer('Gamma-m (magnitude,angle)?', '0.5,130');
-  await answer('Noise conductance GI?', '0');
-  await answer('Noise resistance RN?', '0.4');
+  await dialogue([['ENTER P TO RUN VARIDIZI', 'p'], ['PRESS <ENTER> TO CONTINUE.', ''],
+                  ['The following input data will be requested', ''],
+                  ['S11 magnitude,angle?', '0.72,-116'], ['S12 magnitude,angle?', '0.03,57'],
+                  ['S21 magnitude,angle?', '2.6,76'], ['S22 magnitude,angle?', '0.73,-54'],
+                  ['Minimum noise figure Fm?', '2.5'], ['Gamma-m (magnitude,angle)?', '0.5,130'],
+                  ['Noise conductance GI?', '0'], ['Noise resistance RN?', '0.4']]);
   await onScreen('Do you want to make another choice');
   const p = await printer();
   for (const line of ['MICROWAVE AMPLIFIER DESIGN DATA',
