@@ -137,15 +137,23 @@ test('the files are still there after a reload', async () => {
   assert.ok((await printer()).includes('MICROWAVE AMPLIFIER DESIGN DATA'));
 });
 
-test('Ctrl-C at a prompt ends the program with Break', async () => {
+test('keys typed ahead reach the next program; Volume 4 prints the manual; Ctrl-C gives Break', async () => {
   await page.click('#terminal');
   await onScreen('PRESS <ENTER> TO CONTINUE.');
+  // All typed before the launcher has read its first line: V4 starts
+  // linekit4 in a fresh instance, which takes the W.
+  for (const keys of ['', '', 'V4', 'W']) {
+    await page.keyboard.type(keys);
+    await page.keyboard.press('Enter');
+  }
+  await waitFor('the manual on the printer', printer, (t) => t.includes('LINEKIT WORKSHOP  -  USER MANUAL'));
+  await onScreen('(W)-PRINT MANUAL');
   await page.keyboard.type('ab');
   await page.keyboard.down('Control');
   await page.keyboard.press('c');
   await page.keyboard.up('Control');
-  await onScreen('Break in linekit');
-  await waitFor('the end of the program', status, (t) => t.includes('linekit ended with exit status 1'));
+  await onScreen('Break in linekit4');
+  await waitFor('the end of the program', status, (t) => t.includes('linekit4 ended with exit status 1'));
 });
 
 test('clear files empties the files and the printer panes', async () => {

@@ -30,7 +30,19 @@ function readByte() {
   }
 }
 
+// On a terminal the line editor reads every key as it is typed and echoes
+// it itself, as natively in raw mode; the terminal's mode is restored on
+// the way out.
+let rawTerminal = false;
+function terminalRaw() {
+  if (rawTerminal || !tty.isatty(0)) return;
+  process.stdin.setRawMode(true);
+  rawTerminal = true;
+  process.on('exit', () => process.stdin.setRawMode(false));
+}
+
 function run(name, exe) {
+  terminalRaw();
   const host = {
     isTerminal: (fd) => tty.isatty(fd),
     tryReadByte: readByte,
