@@ -25,6 +25,23 @@ before(async () => {
   browser = await launchBrowser();
   page = await browser.newPage();
   page.on('pageerror', (e) => console.error('page error:', e.message));
+  // Every byte the programs send to the terminal widget, kept for the test.
+  await page.evaluateOnNewDocument(() => {
+    let widget;
+    window.screenBytes = [];
+    Object.defineProperty(globalThis, 'Terminal', {
+      configurable: true,
+      get: () => widget,
+      set(cls) {
+        const write = cls.prototype.write;
+        cls.prototype.write = function (data, ...rest) {
+          window.screenBytes.push(...(typeof data === 'string' ? new TextEncoder().encode(data) : data));
+          return write.call(this, data, ...rest);
+        };
+        widget = cls;
+      },
+    });
+  });
   await page.goto(url);
 });
 
@@ -38,6 +55,7 @@ const screen = () => page.$eval('#terminal .xterm-rows', (rows) =>
   [...rows.children].map((r) => r.textContent.replace(/\u00a0/g, ' ').trimEnd()).join('\n'));
 const printer = () => page.$eval('#printer', (p) => p.textContent);
 const files = () => page.$$eval('#files a', (as) => as.map((a) => a.getAttribute('download')));
+const sent = () => page.evaluate(() => String.fromCharCode(...window.screenBytes));
 const status = () => page.$eval('#status', (s) => s.textContent);
 
 async function waitFor(what, get, want, ms = 15000) {
@@ -73,8 +91,13 @@ async function toVolume(v) {
 test('a RUDE session with a hard copy: the screen, the report file and the printer', async () => {
   await page.click('#terminal');
   await toVolume('V1');
-  await dialogue([['TYPE THE LETTER OF A MODULE', 'A'], ['Strip width in mm.?', '1'],
-                  ['Strip thickness in mm.?', '.01'], ['Substrate thickness in mm.?', '1'],
+  await answer('TYPE THE LETTER OF A MODULE', 'A');
+  // An editing key: 10, Backspace, ENTER answers 1.
+  await onScreen('Strip width in mm.?');
+  await page.keyboard.type('10');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  await dialogue([['Strip thickness in mm.?', '.01'], ['Substrate thickness in mm.?', '1'],
                   ['Kappa and kappa Y?', '10,10'], ['evaluate the attenuation (y or n)?', 'y'],
                   ['Loss tangent?', '.0002'], ['Frequency in GHz. ?', '10']]);
   await onScreen('Do you want a hard copy print out (y or n)?');
@@ -91,6 +114,10 @@ test('a RUDE session with a hard copy: the screen, the report file and the print
                         'Ke= 6.742631  Zc= 48.05909',
                         'Do you want a hard copy print out (y or n)?'].join('\n')), s);
   await answer('Do you want a hard copy print out (y or n)?', 'y');
+  // A terminal's screen: cleared with ESC [ H ESC [ 2 J, never a form feed.
+  const bytes = await sent();
+  assert.ok(bytes.startsWith('\x1b[H\x1b[2J     ****'), JSON.stringify(bytes.slice(0, 40)));
+  assert.ok(!bytes.includes('\f'));
   const p = await waitFor('the hard copy', printer, (t) => t.includes('Ke= 6.742631  Zc= 48.05909'));
   assert.equal(p, ['MICROSTRIP LINE PARAMETERS', '',
                    'W = 1 mm.     T = .01 mm.   H = 1 mm.     Kappa = 10    Kappa Y = 10',
