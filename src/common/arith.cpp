@@ -1,6 +1,6 @@
 #include "common/arith.h"
 
-#include "common/circular.h"
+#include "common/float_math.h"
 #include "common/fatal.h"
 
 namespace lk {
@@ -28,12 +28,12 @@ F log(F x) {
   return F::raw(std::log(x.value()));
 }
 
-F exp(F x) { return checked(std::exp(x.value())); }
-// The circular functions of circular.cpp: the same bits in every build.
-F sin(F x) { return checked(circular::sin(x.value())); }
-F cos(F x) { return checked(circular::cos(x.value())); }
-F tan(F x) { return checked(circular::tan(x.value())); }
-F atan(F x) { return F::raw(circular::atan(x.value())); }
+// The functions of float_math.cpp: the same bits in every build.
+F exp(F x) { return checked(fmath::exp(x.value())); }
+F sin(F x) { return checked(fmath::sin(x.value())); }
+F cos(F x) { return checked(fmath::cos(x.value())); }
+F tan(F x) { return checked(fmath::tan(x.value())); }
+F atan(F x) { return F::raw(fmath::atan(x.value())); }
 F abs(F x) { return F::raw(std::fabs(x.value())); }
 
 F pow(F x, F y) {

@@ -1,24 +1,26 @@
-// The single-precision circular functions sin, cos, tan and atan, the same
-// in every build. The C libraries' own versions differ in the last bit from
+// The single-precision functions sin, cos, tan, atan and exp, the same in
+// every build. The C libraries' own versions differ in the last bit from
 // one library to another (the native build's glibc against the WebAssembly
 // build's), which changes printed digits; these follow the algorithms of the
 // native library bit for bit, with every fused multiply-add written out, so
-// that both builds print the same numbers.
+// that both builds print the same numbers. (log and pow give the same bits
+// in both libraries, checked for every float argument of log, and stay the
+// libraries' own.)
 //
-// sin and cos: Copyright (c) 2018 Arm Ltd. All rights reserved.
+// sin, cos and exp: Copyright (c) 2017-2018 Arm Ltd. All rights reserved.
 // SPDX-License-Identifier: BSD-3-Clause (see the notice at the end of this file).
 // tan and atan: Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
 // Developed at SunPro, a Sun Microsystems, Inc. business. Permission to use,
 // copy, modify, and distribute this software is freely granted, provided
 // that this notice is preserved. (Float versions by Ian Lance Taylor, Cygnus
 // Support.)
-#include "common/circular.h"
+#include "common/float_math.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-namespace lk::circular {
+namespace lk::fmath {
 namespace {
 
 // (std::bit_cast is missing from the WebAssembly build's library.)
@@ -66,6 +68,17 @@ constexpr uint32_t kInvPio4[24] = {
 
 constexpr double kPi63 = 0x1.921FB54442D18p-62;  // 2 pi * 2^-64
 constexpr double kPio4 = 0x1.921FB54442D18p-1;
+
+uint64_t bits64(double x) {
+  uint64_t u;
+  std::memcpy(&u, &x, sizeof u);
+  return u;
+}
+double from_bits64(uint64_t u) {
+  double x;
+  std::memcpy(&x, &u, sizeof x);
+  return x;
+}
 
 uint32_t abstop12(float x) { return (bits(x) >> 20) & 0x7ff; }
 
@@ -227,6 +240,20 @@ constexpr float kAT[] = {
     4.9768779427e-02f,  -3.6531571299e-02f, 1.6285819933e-02f,
 };
 
+// ---- exp --------------------------------------------------------------------
+
+// 2^(i/32) - (i << 47), for 2^(k/32) = double(kExp2[k % 32] + (k << 47)).
+constexpr uint64_t kExp2[32] = {
+    0x3ff0000000000000, 0x3fefd9b0d3158574, 0x3fefb5586cf9890f, 0x3fef9301d0125b51,
+    0x3fef72b83c7d517b, 0x3fef54873168b9aa, 0x3fef387a6e756238, 0x3fef1e9df51fdee1,
+    0x3fef06fe0a31b715, 0x3feef1a7373aa9cb, 0x3feedea64c123422, 0x3feece086061892d,
+    0x3feebfdad5362a27, 0x3feeb42b569d4f82, 0x3feeab07dd485429, 0x3feea47eb03a5585,
+    0x3feea09e667f3bcd, 0x3fee9f75e8ec5f74, 0x3feea11473eb0187, 0x3feea589994cce13,
+    0x3feeace5422aa0db, 0x3feeb737b0cdc5e5, 0x3feec49182a3f090, 0x3feed503b23e255d,
+    0x3feee89f995ad3ad, 0x3feeff76f2fb5e47, 0x3fef199bdd85529c, 0x3fef3720dcef9069,
+    0x3fef5818dcfba487, 0x3fef7c97337b9b5f, 0x3fefa4afa2a490da, 0x3fefd0765b6e4540,
+};
+
 }  // namespace
 
 float sin(float x) { return sin_or_cos(x, 0); }
@@ -280,4 +307,54 @@ float atan(float x) {
   return hx < 0 ? -r : r;
 }
 
-}  // namespace lk::circular
+// exp(x) = 2^(k/32) * 2^(r/32), x * 32 / ln 2 = k + r, r in [-1/2, 1/2],
+// 2^(r/32) by a cubic.
+float exp(float x) {
+  const double xd = x;
+  const uint32_t abstop = abstop12(x);
+  if (abstop >= abstop12(88.0f)) {  // |x| >= 88, or not a number
+    if (bits(x) == bits(-INFINITY)) return 0.0f;
+    if (abstop >= abstop12(INFINITY)) return x + x;
+    if (x > 0x1.62e42ep6f) return INFINITY;  // beyond log(2^128)
+    if (x < -0x1.9fe368p6f) return 0.0f;     // below log(2^-150)
+  }
+  constexpr double inv_ln2_n = 0x1.71547652b82fep+0 * 32, shift = 0x1.8p+52;
+  constexpr double c0 = 0x1.c6af84b912394p-5 / 32 / 32 / 32, c1 = 0x1.ebfce50fac4f3p-3 / 32 / 32,
+                   c2 = 0x1.62e42ff0c52d6p-1 / 32;
+  // Rounded to a whole number by the shift, ties to even.
+  double kd = madd(inv_ln2_n, xd, shift);
+  const uint64_t ki = bits64(kd);
+  kd -= shift;
+  const double r = madd(inv_ln2_n, xd, -kd);
+  const double s = from_bits64(kExp2[ki % 32] + (ki << 47));
+  const double z = madd(c0, r, c1);
+  const double y = madd(z, r * r, madd(c2, r, 1.0));
+  return static_cast<float>(y * s);
+}
+
+}  // namespace lk::fmath
+
+// The notice of the sin, cos and exp algorithms:
+//
+// Copyright (c) 2017-2018 Arm Ltd. All rights reserved.
+//
+// Redistribution and use in source and binary forms, with or without
+// modification, are permitted provided that the following conditions are met:
+// 1. Redistributions of source code must retain the above copyright notice,
+//    this list of conditions and the following disclaimer.
+// 2. Redistributions in binary form must reproduce the above copyright notice,
+//    this list of conditions and the following disclaimer in the documentation
+//    and/or other materials provided with the distribution.
+// 3. The name of the company may not be used to endorse or promote products
+//    derived from this software without specific prior written permission.
+//
+// THIS SOFTWARE IS PROVIDED BY ARM LTD ``AS IS'' AND ANY EXPRESS OR IMPLIED
+// WARRANTIES, INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF
+// MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE ARE DISCLAIMED. IN NO
+// EVENT SHALL ARM LTD BE LIABLE FOR ANY DIRECT, INDIRECT, INCIDENTAL, SPECIAL,
+// EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED TO,
+// PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR PROFITS;
+// OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF LIABILITY,
+// WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING NEGLIGENCE OR
+// OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF
+// ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.
