@@ -23,17 +23,19 @@
 namespace lk::fmath {
 namespace {
 
-// (std::bit_cast is missing from the WebAssembly build's library.)
-uint32_t bits(float x) {
-  uint32_t u;
-  std::memcpy(&u, &x, sizeof u);
-  return u;
+// The same bits as another type (std::bit_cast is missing from the
+// WebAssembly build's library).
+template <typename To, typename From>
+To same_bits(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
 }
-float from_bits(uint32_t u) {
-  float x;
-  std::memcpy(&x, &u, sizeof x);
-  return x;
-}
+uint32_t bits(float x) { return same_bits<uint32_t>(x); }
+float from_bits(uint32_t u) { return same_bits<float>(u); }
+uint64_t bits64(double x) { return same_bits<uint64_t>(x); }
+double from_bits64(uint64_t u) { return same_bits<double>(u); }
 
 // a * b + c, rounded once where the native library fuses it.
 double madd(double a, double b, double c) { return std::fma(a, b, c); }
@@ -68,17 +70,6 @@ constexpr uint32_t kInvPio4[24] = {
 
 constexpr double kPi63 = 0x1.921FB54442D18p-62;  // 2 pi * 2^-64
 constexpr double kPio4 = 0x1.921FB54442D18p-1;
-
-uint64_t bits64(double x) {
-  uint64_t u;
-  std::memcpy(&u, &x, sizeof u);
-  return u;
-}
-double from_bits64(uint64_t u) {
-  double x;
-  std::memcpy(&x, &u, sizeof x);
-  return x;
-}
 
 uint32_t abstop12(float x) { return (bits(x) >> 20) & 0x7ff; }
 
