@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/fatal.h"
+#include "common/float_math.h"
 
 namespace lk {
 
@@ -74,11 +75,12 @@ inline F log(F x) {
   if (__builtin_expect(x.value() <= 0.0f, 0)) fatal(msg::illegal_function_call);
   return F::raw(std::log(x.value()));
 }
-inline F exp(F x) { return checked(std::exp(x.value())); }  // beyond float: Overflow
-inline F sin(F x) { return checked(std::sin(x.value())); }
-inline F cos(F x) { return checked(std::cos(x.value())); }
-inline F tan(F x) { return checked(std::tan(x.value())); }
-inline F atan(F x) { return F::raw(std::atan(x.value())); }
+// The functions of float_math.cpp: the same bits in every build.
+inline F exp(F x) { return checked(fmath::exp(x.value())); }  // beyond float: Overflow
+inline F sin(F x) { return checked(fmath::sin(x.value())); }
+inline F cos(F x) { return checked(fmath::cos(x.value())); }
+inline F tan(F x) { return checked(fmath::tan(x.value())); }
+inline F atan(F x) { return F::raw(fmath::atan(x.value())); }
 inline F abs(F x) { return F::raw(std::fabs(x.value())); }
 F pow(F x, F y);  // x < 0 with y not whole: Illegal function call; 0 ^ negative: Division by zero
 inline F sqr(F x) { return x * x; }  // checked like every product

@@ -11,6 +11,7 @@
 #include "common/fatal.h"
 #include "common/output.h"
 #include "common/signals.h"
+#include "common/terminal_io.h"
 
 namespace lk {
 namespace {
@@ -46,10 +47,10 @@ class StopsHeld {
 // Around a stop, inside the signal handler: the terminal as the shell wants
 // it while the program is stopped, the editor's modes again once it goes on.
 void terminal_before_stop() {
-  if (g_raw) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved);
+  if (g_raw) tio::set_mode(g_saved);
 }
 void terminal_after_continue() {
-  if (g_raw) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_raw_modes);
+  if (g_raw) tio::set_mode(g_raw_modes);
 }
 
 // The line being edited is redrawn after the program was continued.
@@ -60,7 +61,7 @@ void* g_redraw_arg = nullptr;
 bool read_byte(char& c) {
   for (;;) {
     if (take_continued() && g_redraw != nullptr) g_redraw(g_redraw_arg);
-    ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    const long n = tio::read_byte(c);
     if (n == 1) return true;
     if (n == 0) return false;
     if (errno == EINTR) {
@@ -74,15 +75,14 @@ bool read_byte(char& c) {
 void raw_mode() {
   if (g_raw) return;
   StopsHeld held;
-  if (::tcgetattr(STDIN_FILENO, &g_saved) != 0) return;
+  if (!tio::get_mode(g_saved)) return;
   g_raw_modes = g_saved;
   termios& t = g_raw_modes;
   t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG | IEXTEN));
   t.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
-  // TCSADRAIN, not TCSAFLUSH: keys typed ahead of the prompt are kept.
-  if (::tcsetattr(STDIN_FILENO, TCSADRAIN, &t) == 0) {
+  if (tio::set_mode(t)) {
     g_raw = 1;
     set_suspend_hooks(terminal_before_stop, terminal_after_continue);
   }
@@ -400,7 +400,7 @@ std::string pipe_line() {
 }  // namespace
 
 std::string keyboard_read_line() {
-  static const bool tty = ::isatty(STDIN_FILENO) == 1;
+  static const bool tty = tio::is_terminal(STDIN_FILENO);
   if (!tty) {
     flush_screen();
     return pipe_line();
@@ -422,7 +422,7 @@ std::string keyboard_read_line() {
 void keyboard_restore() {
   if (!g_raw) return;
   StopsHeld held;
-  ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved);
+  tio::set_mode(g_saved);
   g_raw = 0;
 }
 

@@ -10,6 +10,7 @@
 #include "common/fatal.h"
 #include "common/numtext.h"
 #include "common/signals.h"
+#include "common/terminal_io.h"
 
 namespace lk {
 namespace {
@@ -203,7 +204,7 @@ void print(Dest first, Dest second, const Row& items) {
 
 void clear_screen() {
   check_break();
-  static const bool tty = ::isatty(STDOUT_FILENO) == 1;
+  static const bool tty = tio::is_terminal(STDOUT_FILENO);
   emit(Dest::Screen, tty ? "\x1b[H\x1b[2J" : "\f");
   state(Dest::Screen).column = 0;
 }

@@ -15,6 +15,7 @@
 #include "common/printer.h"
 #include "common/report.h"
 #include "common/signals.h"
+#include "common/web_host.h"
 
 namespace lk {
 namespace {
@@ -156,6 +157,9 @@ void start_program(std::string_view name) {
   const std::string path = dir + "/" + std::string(name);
   if (::access(path.c_str(), X_OK) != 0) fatal(msg::file_not_found);
   close_everything();
+#ifdef __EMSCRIPTEN__
+  web::replace_program(name);
+#endif
   char* args[] = {const_cast<char*>(path.c_str()), nullptr};
   ::execv(path.c_str(), args);
   fatal(msg::file_not_found);

@@ -264,7 +264,13 @@ LoneProgram::LoneProgram(const std::string& name) {
 }
 
 LoneProgram::~LoneProgram() { remove_tree(dir_); }
-std::string bin_dir() { return LINEKIT_BIN_DIR; }
+// The programs under test: the build directory, or the directory named by
+// LINEKIT_TEST_PROGRAMS_DIR (another build of the same programs, such as
+// the node launchers of the web build), run with the same expectations.
+std::string bin_dir() {
+  const char* dir = std::getenv("LINEKIT_TEST_PROGRAMS_DIR");
+  return dir != nullptr && *dir != '\0' ? dir : LINEKIT_BIN_DIR;
+}
 
 std::string Result::file(const std::string& name) const {
   auto it = files.find(name);

@@ -1,0 +1,190 @@
+// The page in a real browser: headless Chromium driven through
+// puppeteer-core, the page served from 127.0.0.1. A user's keys go to the
+// terminal; the test reads the terminal's text and the printer and files
+// panes.
+//   node --test tests/web/browser_test.mjs     (after the web build)
+// LINEKIT_WEB_DIR names the page's directory (default build-web/web),
+// CHROMIUM the browser (default /usr/bin/chromium).
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser, serve } from './page_driver.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const webDir = process.env.LINEKIT_WEB_DIR || path.join(root, 'build-web/web');
+
+let server;
+let browser;
+let page;
+let url;
+
+before(async () => {
+  server = await serve(webDir);
+  url = `http://127.0.0.1:${server.address().port}/index.html`;
+  browser = await launchBrowser();
+  page = await browser.newPage();
+  page.on('pageerror', (e) => console.error('page error:', e.message));
+  // Every byte the programs send to the terminal widget, kept for the test.
+  await page.evaluateOnNewDocument(() => {
+    let widget;
+    window.screenBytes = [];
+    Object.defineProperty(globalThis, 'Terminal', {
+      configurable: true,
+      get: () => widget,
+      set(cls) {
+        const write = cls.prototype.write;
+        cls.prototype.write = function (data, ...rest) {
+          window.screenBytes.push(...(typeof data === 'string' ? new TextEncoder().encode(data) : data));
+          return write.call(this, data, ...rest);
+        };
+        widget = cls;
+      },
+    });
+  });
+  await page.goto(url);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The terminal's rows as text.
+const screen = () => page.$eval('#terminal .xterm-rows', (rows) =>
+  [...rows.children].map((r) => r.textContent.replace(/\u00a0/g, ' ').trimEnd()).join('\n'));
+const printer = () => page.$eval('#printer', (p) => p.textContent);
+const files = () => page.$$eval('#files a', (as) => as.map((a) => a.getAttribute('download')));
+const sent = () => page.evaluate(() => String.fromCharCode(...window.screenBytes));
+const status = () => page.$eval('#status', (s) => s.textContent);
+
+async function waitFor(what, get, want, ms = 15000) {
+  const end = Date.now() + ms;
+  let last = '';
+  while (Date.now() < end) {
+    last = await get();
+    if (want(last)) return last;
+    await new Promise((r) => setTimeout(r, 25));
+  }
+  assert.fail(`waited for ${what}; last seen:\n${last}`);
+}
+const onScreen = (text) => waitFor(`"${text}" on the screen`, screen, (s) => s.includes(text));
+
+// Waits for the prompt, then types the answer and ENTER.
+async function answer(prompt, text) {
+  await onScreen(prompt);
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+// Answers each prompt in turn.
+async function dialogue(steps) {
+  for (const [prompt, text] of steps) await answer(prompt, text);
+}
+
+async function toVolume(v) {
+  await answer('LINEKITWORKSHOP', '');
+  await answer('consists of 16 software modules', '');
+  await answer('ENTER X TO END THE PROGRAM.', v);
+}
+
+test('a RUDE session with a hard copy: the screen, the report file and the printer', async () => {
+  await page.click('#terminal');
+  await toVolume('V1');
+  await answer('TYPE THE LETTER OF A MODULE', 'A');
+  // An editing key: 10, Backspace, ENTER answers 1.
+  await onScreen('Strip width in mm.?');
+  await page.keyboard.type('10');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  await dialogue([['Strip thickness in mm.?', '.01'], ['Substrate thickness in mm.?', '1'],
+                  ['Kappa and kappa Y?', '10,10'], ['evaluate the attenuation (y or n)?', 'y'],
+                  ['Loss tangent?', '.0002'], ['Frequency in GHz. ?', '10']]);
+  await onScreen('Do you want a hard copy print out (y or n)?');
+  const s = await screen();
+  assert.ok(s.includes(['Kappa and kappa Y? 10,10',
+                        'W = 1         T = .01       H = 1         Kappa = 10    Kappa Y = 10',
+                        'Do you want to evaluate the attenuation (y or n)? y',
+                        'Loss tangent? .0002',
+                        'Frequency in GHz. ? 10',
+                        'Freq.= 10     Loss tangent = .0002',
+                        'Dielectric attenuation = 4.470249E-03 dB./cm.',
+                        'Conductor attenuation = 2.951054E-02 dB./cm.',
+                        'Total attenuation = 3.398079E-02 dB./cm.',
+                        'Ke= 6.742631  Zc= 48.05909',
+                        'Do you want a hard copy print out (y or n)?'].join('\n')), s);
+  await answer('Do you want a hard copy print out (y or n)?', 'y');
+  // A terminal's screen: cleared with ESC [ H ESC [ 2 J, never a form feed.
+  const bytes = await sent();
+  assert.ok(bytes.startsWith('\x1b[H\x1b[2J     ****'), JSON.stringify(bytes.slice(0, 40)));
+  assert.ok(!bytes.includes('\f'));
+  const p = await waitFor('the hard copy', printer, (t) => t.includes('Ke= 6.742631  Zc= 48.05909'));
+  assert.equal(p, ['MICROSTRIP LINE PARAMETERS', '',
+                   'W = 1 mm.     T = .01 mm.   H = 1 mm.     Kappa = 10    Kappa Y = 10',
+                   'Freq.= 10 GHz.              Loss tangent = .0002',
+                   'Dielectric attenuation = 4.470249E-03 dB./cm.',
+                   'Conductor attenuation = 2.951054E-02 dB./cm.',
+                   'Total attenuation = 3.398079E-02 dB./cm.',
+                   'Ke= 6.742631  Zc= 48.05909', ''].join('\n'));
+  const names = await waitFor('the files', files, (f) => f.includes('ADATA') && f.includes('linekit.prn'));
+  assert.deepEqual(names.sort(), ['ADATA', 'linekit.prn']);
+  // X at the menu ends the program: the page says so outside the terminal.
+  await answer('TYPE THE LETTER OF A MODULE', 'X');
+  await waitFor('the end of the program', status, (t) => t.includes('linekit1 ended'));
+  assert.equal(await page.$eval('#restart', (b) => b.hidden), false);
+});
+
+test('Volume 3 from the launcher: the device data is printed before the first circle question', async () => {
+  await page.click('#restart');
+  await toVolume('V3');
+  await dialogue([['ENTER P TO RUN VARIDIZI', 'p'], ['PRESS <ENTER> TO CONTINUE.', ''],
+                  ['The following input data will be requested', ''],
+                  ['S11 magnitude,angle?', '0.72,-116'], ['S12 magnitude,angle?', '0.03,57'],
+                  ['S21 magnitude,angle?', '2.6,76'], ['S22 magnitude,angle?', '0.73,-54'],
+                  ['Minimum noise figure Fm?', '2.5'], ['Gamma-m (magnitude,angle)?', '0.5,130'],
+                  ['Noise conductance GI?', '0'], ['Noise resistance RN?', '0.4']]);
+  await onScreen('Do you want to make another choice');
+  const p = await printer();
+  for (const line of ['MICROWAVE AMPLIFIER DESIGN DATA',
+                      'S11= .72 <-116          S12= .03 < 57',
+                      'K= 1.194761      Figure of merit gain |S21/S12| = 86.66666',
+                      'K>1,Transistor is absolutely stable. Gpmax= 46.88333       gpmax= 6.935404']) {
+    assert.ok(p.includes(line), `printer lacks "${line}":\n${p}`);
+  }
+  // The hard copy of the RUDE session is still there, before the record.
+  assert.ok(p.startsWith('MICROSTRIP LINE PARAMETERS\n'));
+  assert.equal(await page.$eval('#printer', (e) => e.scrollTop + e.clientHeight >= e.scrollHeight - 1), true,
+               'the newest printed line is in view');
+});
+
+test('the files are still there after a reload', async () => {
+  await page.reload();
+  const names = await waitFor('the kept files', files, (f) => f.includes('ADATA'));
+  assert.deepEqual(names.sort(), ['ADATA', 'linekit.prn']);
+  assert.ok((await printer()).includes('MICROWAVE AMPLIFIER DESIGN DATA'));
+});
+
+test('keys typed ahead reach the next program; Volume 4 prints the manual; Ctrl-C gives Break', async () => {
+  await page.click('#terminal');
+  await onScreen('PRESS <ENTER> TO CONTINUE.');
+  // All typed before the launcher has read its first line: V4 starts
+  // linekit4 in a fresh instance, which takes the W.
+  for (const keys of ['', '', 'V4', 'W']) {
+    await page.keyboard.type(keys);
+    await page.keyboard.press('Enter');
+  }
+  await waitFor('the manual on the printer', printer, (t) => t.includes('LINEKIT WORKSHOP  -  USER MANUAL'));
+  await onScreen('(W)-PRINT MANUAL');
+  await page.keyboard.type('ab');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await onScreen('Break in linekit4');
+  await waitFor('the end of the program', status, (t) => t.includes('linekit4 ended with exit status 1'));
+});
+
+test('clear files empties the files and the printer panes', async () => {
+  await page.click('#clear-files');
+  await waitFor('no files', files, (f) => f.length === 0);
+  assert.equal(await printer(), '');
+});
