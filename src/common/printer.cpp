@@ -35,7 +35,11 @@ long now_ms() {
 // status) when it did.
 bool wait_child(pid_t pid, int ms, int& status) {
   const long deadline = now_ms() + ms;
+#ifdef SYS_pidfd_open
   const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+  const int pidfd = -1;  // the web build: no process descriptors (nor commands)
+#endif
   bool ended = false;
   for (;;) {
     const pid_t got = ::waitpid(pid, &status, WNOHANG);

@@ -55,6 +55,11 @@ const screen = () => page.$eval('#terminal .xterm-rows', (rows) =>
   [...rows.children].map((r) => r.textContent.replace(/\u00a0/g, ' ').trimEnd()).join('\n'));
 const printer = () => page.$eval('#printer', (p) => p.textContent);
 const files = () => page.$$eval('#files a', (as) => as.map((a) => a.getAttribute('download')));
+// The pictures shown, by name, each with whether the browser could draw it.
+const pictures = () => page.$$eval('#pictures img', (imgs) => imgs.map((i) => ({
+  name: i.alt, drawn: i.complete && i.naturalWidth > 0 })));
+const picturesDrawn = (names) => (shown) =>
+  names.every((n) => shown.some((p) => p.name === n && p.drawn));
 const sent = () => page.evaluate(() => String.fromCharCode(...window.screenBytes));
 const status = () => page.$eval('#status', (s) => s.textContent);
 
@@ -66,7 +71,7 @@ async function waitFor(what, get, want, ms = 15000) {
     if (want(last)) return last;
     await new Promise((r) => setTimeout(r, 25));
   }
-  assert.fail(`waited for ${what}; last seen:\n${last}`);
+  assert.fail(`waited for ${what}; last seen:\n${typeof last === "string" ? last : JSON.stringify(last)}`);
 }
 const onScreen = (text) => waitFor(`"${text}" on the screen`, screen, (s) => s.includes(text));
 
@@ -128,6 +133,8 @@ test('a RUDE session with a hard copy: the screen, the report file and the print
                    'Ke= 6.742631  Zc= 48.05909', ''].join('\n'));
   const names = await waitFor('the files', files, (f) => f.includes('ADATA') && f.includes('linekit.prn'));
   assert.deepEqual(names.sort(), ['ADATA', 'linekit.prn']);
+  // The module's cross-section is in the pictures pane, drawn.
+  await waitFor('the cross-section', pictures, picturesDrawn(['A-section.svg']));
   // X at the menu ends the program: the page says so outside the terminal.
   await answer('TYPE THE LETTER OF A MODULE', 'X');
   await waitFor('the end of the program', status, (t) => t.includes('linekit1 ended'));
@@ -151,6 +158,8 @@ test('Volume 3 from the launcher: the device data is printed before the first ci
                       'K>1,Transistor is absolutely stable. Gpmax= 46.88333       gpmax= 6.935404']) {
     assert.ok(p.includes(line), `printer lacks "${line}":\n${p}`);
   }
+  // The two Smith charts are there while the circle questions are asked.
+  await waitFor('the Smith charts', pictures, picturesDrawn(['P-source-plane.svg', 'P-load-plane.svg']));
   // The hard copy of the RUDE session is still there, before the record.
   assert.ok(p.startsWith('MICROSTRIP LINE PARAMETERS\n'));
   assert.equal(await page.$eval('#printer', (e) => e.scrollTop + e.clientHeight >= e.scrollHeight - 1), true,

@@ -10,6 +10,8 @@
 #   Volume4.PrinterCommand...,         a printer command (|cmd) or a named pipe
 #   Volume4.PrinterThatStops...,       as the printer: the page has no
 #   Volume4.NamedPipeWithoutAReader... processes and no pipes
+#   Runner.NoProcessOutlives...        (the runner's own test of a printer
+#                                      command left running)
 #   CommandLine.InstalledTree...       installs the native build with CMake
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,7 +20,7 @@ web=${2:-build-web}
 exclude='LineEditor.*'
 exclude+=':Faults.CtrlCAtAPromptClosesTheOpenReportFile:Faults.HangUpAndTerminationEndThroughBreak'
 exclude+=':Volume4.PrinterCommandReceivesTheManual:Volume4.PrinterThatStopsTakingOutputTimesOut'
-exclude+=':Volume4.NamedPipeWithoutAReaderIsDeviceFault'
+exclude+=':Volume4.NamedPipeWithoutAReaderIsDeviceFault:Runner.NoProcessOutlivesATimeoutOrADeviceTimeout'
 exclude+=':CommandLine.InstalledTreeRunsFromAnyDirectory'
 
 export LINEKIT_TEST_PROGRAMS_DIR=$PWD/$web/node/programs
