@@ -167,6 +167,9 @@ test('Volume 3 from the launcher: the device data is printed before the first ci
 });
 
 test('the files are still there after a reload', async () => {
+  // Once the page says every change is kept, a reload loses nothing.
+  await waitFor('the files kept', () => page.evaluate(() => document.documentElement.dataset.filesSaved),
+                (v) => v === 'yes');
   await page.reload();
   const names = await waitFor('the kept files', files, (f) => f.includes('ADATA'));
   assert.deepEqual(names.sort(), ['ADATA', 'linekit.prn']);

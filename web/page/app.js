@@ -80,10 +80,23 @@
 
   // IndexedDB keeps the files: one store for every instance, written in
   // turn so that a later state never precedes an earlier one.
+  // A write that fails (a file renamed while it was being read, say) is
+  // tried again. While a write is pending the page's root element carries
+  // data-files-saved="no", "yes" once every change is in the store.
   let keeping = Promise.resolve();
+  let pendingKeeps = 0;
+  const root = document.documentElement;
   function keep(FS) {
+    pendingKeeps++;
+    root.dataset.filesSaved = 'no';
     keeping = keeping.then(() => new Promise((done) => FS.syncfs(false, (err) => {
-      if (err) console.warn('keeping the files failed', err);
+      pendingKeeps--;
+      if (err) {
+        console.warn('keeping the files failed; trying again', err);
+        setTimeout(() => changed(['keep']), 50);
+      } else if (pendingKeeps === 0) {
+        root.dataset.filesSaved = 'yes';
+      }
       done();
     })));
   }
