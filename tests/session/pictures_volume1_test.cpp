@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "module_run.h"
+#include "pictures_read.h"
 #include "runner.h"
 
 namespace {
@@ -76,20 +77,9 @@ PictureRun run_with_pictures(const std::string& letter, const std::vector<std::s
   return run;
 }
 
-// The number printed right after `label`, searching on from `from` (which
-// is moved past it).
-double number_after(const std::string& text, const std::string& label, size_t& from) {
-  const size_t at = text.find(label, from);
-  if (at == std::string::npos) {
-    ADD_FAILURE() << "no \"" << label << "\" in\n" << text.substr(from);
-    return NAN;
-  }
-  const char* start = text.c_str() + at + label.size();
-  char* end;
-  const double v = std::strtod(start, &end);
-  from = static_cast<size_t>(end - text.c_str());
-  return v;
-}
+// The number printed right after `label` (pictures_read's search, from the
+// start of the text).
+using pictures_read::number_after;
 double number_after(const std::string& text, const std::string& label) {
   size_t from = 0;
   return number_after(text, label, from);
