@@ -64,7 +64,9 @@ inline F checked(float result) {
   return F::raw(result);
 }
 
-// Checked functions (float overloads of <cmath>), inline like the operators.
+// Checked functions, inline like the operators: the square root is the
+// processor's; the others are those of float_math.cpp, the same bits in every
+// build.
 // x < 0: Illegal function call.
 inline F sqrt(F x) {
   if (__builtin_expect(x.value() < 0.0f, 0)) fatal(msg::illegal_function_call);
@@ -73,9 +75,8 @@ inline F sqrt(F x) {
 // The natural logarithm; x <= 0: Illegal function call.
 inline F log(F x) {
   if (__builtin_expect(x.value() <= 0.0f, 0)) fatal(msg::illegal_function_call);
-  return F::raw(std::log(x.value()));
+  return F::raw(fmath::log(x.value()));
 }
-// The functions of float_math.cpp: the same bits in every build.
 inline F exp(F x) { return checked(fmath::exp(x.value())); }  // beyond float: Overflow
 inline F sin(F x) { return checked(fmath::sin(x.value())); }
 inline F cos(F x) { return checked(fmath::cos(x.value())); }

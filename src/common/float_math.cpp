@@ -1,14 +1,17 @@
-// The single-precision functions sin, cos, tan, atan and exp, the same in
-// every build. The C libraries' own versions differ in the last bit from
-// one library to another (the native build's glibc against the WebAssembly
-// build's), which changes printed digits; these follow the algorithms of the
-// native library bit for bit, with every fused multiply-add written out, so
-// that both builds print the same numbers. (log and pow give the same bits
-// in both libraries, checked for every float argument of log, and stay the
-// libraries' own.)
+// The single-precision functions sin, cos, tan, atan, exp, log and pow, the
+// same in every build and without the system's shared maths library. The C
+// libraries' own versions differ in the last bit from one library to another
+// (the native build's glibc against the WebAssembly build's), which changes
+// printed digits; these follow the algorithms of the native library bit for
+// bit, with every fused multiply-add written out, so that both builds print
+// the same numbers. Having them here also spares every program the loading
+// of the shared maths library at its start, which cost about a seventh of a
+// start.
 //
-// sin, cos and exp: Copyright (c) 2017-2018 Arm Ltd. All rights reserved.
-// SPDX-License-Identifier: BSD-3-Clause (see the notice at the end of this file).
+// sin, cos, exp, log and pow: Copyright (c) 2017-2018 Arm Ltd. All rights
+// reserved. SPDX-License-Identifier: BSD-3-Clause (see the notice at the end
+// of this file). The fused multiply-add without the processor's: Copyright
+// (c) 2005-2020 Rich Felker, et al., MIT licence (the notice at the end).
 // tan and atan: Copyright (C) 1993 by Sun Microsystems, Inc. All rights reserved.
 // Developed at SunPro, a Sun Microsystems, Inc. business. Permission to use,
 // copy, modify, and distribute this software is freely granted, provided
@@ -37,8 +40,181 @@ float from_bits(uint32_t u) { return same_bits<float>(u); }
 uint64_t bits64(double x) { return same_bits<uint64_t>(x); }
 double from_bits64(uint64_t u) { return same_bits<double>(u); }
 
+// ---- a * b + c rounded once ---------------------------------------------------
+
+// Without the processor's instruction: the exact product and sum in integers,
+// rounded once at the conversion to double.
+struct Unpacked {
+  uint64_t m;
+  int e;
+  int sign;
+};
+
+// The significand shifted so that its top 10 bits and its last bit are 0.
+Unpacked unpack(double x) {
+  uint64_t ix = bits64(x);
+  int e = static_cast<int>(ix >> 52);
+  const int sign = e & 0x800;
+  e &= 0x7ff;
+  if (e == 0) {
+    ix = bits64(x * 0x1p63);
+    e = static_cast<int>(ix >> 52) & 0x7ff;
+    e = e != 0 ? e - 63 : 0x800;
+  }
+  ix &= (1ULL << 52) - 1;
+  ix |= 1ULL << 52;
+  ix <<= 1;
+  e -= 0x3ff + 52 + 1;
+  return {ix, e, sign};
+}
+
+// x * 2^n, rounded once also where the result is subnormal.
+double scaled(double x, int n) {
+  double y = x;
+  if (n > 1023) {
+    y *= 0x1p1023;
+    n -= 1023;
+    if (n > 1023) {
+      y *= 0x1p1023;
+      n -= 1023;
+      if (n > 1023) n = 1023;
+    }
+  } else if (n < -1022) {
+    y *= 0x1p-1022 * 0x1p53;
+    n += 1022 - 53;
+    if (n < -1022) {
+      y *= 0x1p-1022 * 0x1p53;
+      n += 1022 - 53;
+      if (n < -1022) n = -1022;
+    }
+  }
+  return y * from_bits64(static_cast<uint64_t>(0x3ff + n) << 52);
+}
+
+}  // namespace
+
+double fused_in_software(double x, double y, double z) {
+  constexpr int kZeroInfNan = 0x7ff - 0x3ff - 52 - 1;
+  const Unpacked nx = unpack(x), ny = unpack(y), nz = unpack(z);
+  if (nx.e >= kZeroInfNan || ny.e >= kZeroInfNan) return x * y + z;
+  if (nz.e >= kZeroInfNan) return nz.e > kZeroInfNan ? x * y + z : z;  // z is 0, or inf/nan
+
+  const unsigned __int128 product = static_cast<unsigned __int128>(nx.m) * ny.m;
+  uint64_t rhi = static_cast<uint64_t>(product >> 64), rlo = static_cast<uint64_t>(product);
+  uint64_t zhi, zlo;
+  // Align the exponents: z shifted up by kz, the product down by kr, kz + kr = d.
+  int e = nx.e + ny.e;
+  int d = nz.e - e;
+  if (d > 0) {
+    if (d < 64) {
+      zlo = nz.m << d;
+      zhi = nz.m >> (64 - d);
+    } else {
+      zlo = 0;
+      zhi = nz.m;
+      e = nz.e - 64;
+      d -= 64;
+      if (d == 0) {
+      } else if (d < 64) {
+        rlo = rhi << (64 - d) | rlo >> d | ((rlo << (64 - d)) != 0);
+        rhi = rhi >> d;
+      } else {
+        rlo = 1;
+        rhi = 0;
+      }
+    }
+  } else {
+    zhi = 0;
+    d = -d;
+    if (d == 0) {
+      zlo = nz.m;
+    } else if (d < 64) {
+      zlo = nz.m >> d | ((nz.m << (64 - d)) != 0);
+    } else {
+      zlo = 1;
+    }
+  }
+
+  int sign = nx.sign ^ ny.sign;
+  const bool same_sign = (sign ^ nz.sign) == 0;
+  bool nonzero = true;
+  if (same_sign) {
+    rlo += zlo;
+    rhi += zhi + (rlo < zlo);
+  } else {
+    const uint64_t t = rlo;
+    rlo -= zlo;
+    rhi = rhi - zhi - (t < rlo);
+    if (rhi >> 63) {
+      rlo = -rlo;
+      rhi = -rhi - (rlo != 0);
+      sign = !sign;
+    }
+    nonzero = rhi != 0;
+  }
+
+  // rhi: the top 63 bits of the result, its last bit sticky.
+  if (nonzero) {
+    e += 64;
+    d = __builtin_clzll(rhi) - 1;
+    rhi = rhi << d | rlo >> (64 - d) | ((rlo << d) != 0);
+  } else if (rlo != 0) {
+    d = __builtin_clzll(rlo) - 1;
+    rhi = d < 0 ? (rlo >> 1 | (rlo & 1)) : rlo << d;
+  } else {
+    return x * y + z;  // exactly zero
+  }
+  e -= d;
+
+  int64_t i = static_cast<int64_t>(rhi);  // in [2^62, 2^63)
+  if (sign) i = -i;
+  double r = static_cast<double>(i);
+  if (e < -1022 - 62) {
+    // Subnormal before rounding: round once only.
+    if (e == -1022 - 63) {
+      const double c = sign ? -0x1p63 : 0x1p63;
+      if (r == c) {
+        // The smallest normal after rounding: the conversion to float
+        // rounds as the processor would.
+        const float fltmin = static_cast<float>(0x0.ffffff8p-63 * 0x1p-126 * r);
+        return 0x1p-1022 / 0x1p-126 * fltmin;
+      }
+      if (rhi << 53) {
+        i = static_cast<int64_t>(rhi >> 1 | (rhi & 1) | 1ULL << 62);
+        if (sign) i = -i;
+        r = static_cast<double>(i);
+        r = 2 * r - c;
+      }
+    } else {
+      d = 10;
+      i = static_cast<int64_t>((rhi >> d | ((rhi << (64 - d)) != 0)) << d);
+      if (sign) i = -i;
+      r = static_cast<double>(i);
+    }
+  }
+  return scaled(r, e);
+}
+
+namespace {
+
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+__attribute__((target("fma"))) double fused_by_processor(double a, double b, double c) {
+  return __builtin_fma(a, b, c);
+}
+// Read once; before it is read (a static initializer of another file) the
+// software version gives the same bits.
+const bool kProcessorFuses = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("fma") != 0;
+}();
 // a * b + c, rounded once where the native library fuses it.
+double madd(double a, double b, double c) {
+  return kProcessorFuses ? fused_by_processor(a, b, c) : fused_in_software(a, b, c);
+}
+#else
+// The WebAssembly build's own fma, linked into its module.
 double madd(double a, double b, double c) { return std::fma(a, b, c); }
+#endif
 
 // ---- sin and cos ----------------------------------------------------------
 
@@ -245,6 +421,88 @@ constexpr uint64_t kExp2[32] = {
     0x3fef5818dcfba487, 0x3fef7c97337b9b5f, 0x3fefa4afa2a490da, 0x3fefd0765b6e4540,
 };
 
+// ---- log and pow -------------------------------------------------------------
+
+// The reduction of both: x = 2^k z with z in [0x3f330000, 2 * 0x3f330000] as
+// float bits, split into 16 intervals; c near an interval's centre, 1/c and
+// log(c) (log2(c) for pow) from the table.
+constexpr uint32_t kLogOff = 0x3f330000;
+struct Reciprocal {
+  double invc, logc, log2c;
+};
+constexpr Reciprocal kLogTable[16] = {
+    {0x1.661ec79f8f3bep+0, -0x1.57bf7808caadep-2, -0x1.efec65b963019p-2},
+    {0x1.571ed4aaf883dp+0, -0x1.2bef0a7c06ddbp-2, -0x1.b0b6832d4fca4p-2},
+    {0x1.49539f0f010bp+0, -0x1.01eae7f513a67p-2, -0x1.7418b0a1fb77bp-2},
+    {0x1.3c995b0b80385p+0, -0x1.b31d8a68224e9p-3, -0x1.39de91a6dcf7bp-2},
+    {0x1.30d190c8864a5p+0, -0x1.6574f0ac07758p-3, -0x1.01d9bf3f2b631p-2},
+    {0x1.25e227b0b8eap+0, -0x1.1aa2bc79c81p-3, -0x1.97c1d1b3b7afp-3},
+    {0x1.1bb4a4a1a343fp+0, -0x1.a4e76ce8c0e5ep-4, -0x1.2f9e393af3c9fp-3},
+    {0x1.12358f08ae5bap+0, -0x1.1973c5a611cccp-4, -0x1.960cbbf788d5cp-4},
+    {0x1.0953f419900a7p+0, -0x1.252f438e10c1ep-5, -0x1.a6f9db6475fcep-5},
+    {0x1p+0, 0x0p+0, 0x0p+0},
+    {0x1.e608cfd9a47acp-1, 0x1.aa5aa5df25984p-5, 0x1.338ca9f24f53dp-4},
+    {0x1.ca4b31f026aap-1, 0x1.c5e53aa362eb4p-4, 0x1.476a9543891bap-3},
+    {0x1.b2036576afce6p-1, 0x1.526e57720db08p-3, 0x1.e840b4ac4e4d2p-3},
+    {0x1.9c2d163a1aa2dp-1, 0x1.bc2860d22477p-3, 0x1.40645f0c6651cp-2},
+    {0x1.886e6037841edp-1, 0x1.1058bc8a07ee1p-2, 0x1.88e9c2c1b9ff8p-2},
+    {0x1.767dcf5534862p-1, 0x1.4043057b6ee09p-2, 0x1.ce0a44eb17bccp-2},
+};
+constexpr double kLn2 = 0x1.62e42fefa39efp-1;
+constexpr double kLogPoly[3] = {-0x1.00ea348b88334p-2, 0x1.5575b0be00b6ap-2, -0x1.ffffef20a4123p-2};
+
+constexpr double kLog2Poly[5] = {0x1.27616c9496e0bp-2, -0x1.71969a075c67ap-2, 0x1.ec70a6ca7baddp-2,
+                                 -0x1.7154748bef6c8p-1, 0x1.71547652ab82bp0};
+
+// log2 of the positive float with bits ix (a subnormal's exponent made
+// negative), in double precision.
+double log2_of(uint32_t ix) {
+  const uint32_t tmp = ix - kLogOff;
+  const int i = static_cast<int>((tmp >> 19) % 16);
+  const uint32_t top = tmp & 0xff800000;
+  const int k = static_cast<int32_t>(top) >> 23;
+  const double z = from_bits(ix - top);
+  const Reciprocal& c = kLogTable[i];
+  const double r = madd(z, c.invc, -1.0);
+  const double y0 = c.log2c + k;
+  const double r2 = r * r;
+  const double y = madd(kLog2Poly[0], r, kLog2Poly[1]);
+  const double p = madd(kLog2Poly[2], r, kLog2Poly[3]);
+  const double r4 = r2 * r2;
+  double q = madd(kLog2Poly[4], r, y0);
+  q = madd(p, r2, q);
+  return madd(y, r4, q);
+}
+
+// 2^x for |x| below 150, negated with sign_bias: 2^(k/32) from the table of
+// exp, 2^r by a cubic.
+float exp2_of(double x, uint64_t sign_bias) {
+  constexpr double shift = 0x1.8p+52 / 32;
+  constexpr double c0 = 0x1.c6af84b912394p-5, c1 = 0x1.ebfce50fac4f3p-3, c2 = 0x1.62e42ff0c52d6p-1;
+  double kd = x + shift;
+  const uint64_t ki = bits64(kd);
+  kd -= shift;
+  const double r = x - kd;
+  const double s = from_bits64(kExp2[ki % 32] + ((ki + sign_bias) << 47));
+  const double z = madd(c0, r, c1);
+  const double r2 = r * r;
+  const double y = madd(z, r2, madd(c2, r, 1.0));
+  return static_cast<float>(y * s);
+}
+
+// 0: y is not a whole number, 1: an odd one, 2: an even one (y finite, not 0).
+int whole_kind(uint32_t iy) {
+  const int e = static_cast<int>(iy >> 23 & 0xff);
+  if (e < 0x7f) return 0;
+  if (e > 0x7f + 23) return 2;
+  if (iy & ((1U << (0x7f + 23 - e)) - 1)) return 0;
+  if (iy & (1U << (0x7f + 23 - e))) return 1;
+  return 2;
+}
+
+bool zero_inf_nan(uint32_t ix) { return 2 * ix - 1 >= 2U * 0x7f800000 - 1; }
+bool signaling(uint32_t ix) { return 2 * (ix ^ 0x00400000) > 2U * 0x7fc00000; }
+
 }  // namespace
 
 float sin(float x) { return sin_or_cos(x, 0); }
@@ -323,6 +581,68 @@ float exp(float x) {
   return static_cast<float>(y * s);
 }
 
+// log(x) = log1p(z/c - 1) + log(c) + k ln 2, log1p by a cubic.
+float log(float x) {
+  uint32_t ix = bits(x);
+  if (ix == 0x3f800000) return 0.0f;
+  if (ix - 0x00800000 >= 0x7f800000 - 0x00800000) {  // below 2^-126, inf or nan
+    if (ix * 2 == 0) return -INFINITY;
+    if (ix == 0x7f800000) return x;
+    if ((ix & 0x80000000) || ix * 2 >= 0xff000000) return (x - x) / (x - x);
+    ix = bits(x * 0x1p23f) - (23 << 23);  // subnormal: normalized
+  }
+  const uint32_t tmp = ix - kLogOff;
+  const int i = static_cast<int>((tmp >> 19) % 16);
+  const int k = static_cast<int32_t>(tmp) >> 23;
+  const double z = from_bits(ix - (tmp & 0xff800000));
+  const Reciprocal& c = kLogTable[i];
+  const double r = madd(z, c.invc, -1.0);
+  const double y0 = madd(k, kLn2, c.logc);
+  const double r2 = r * r;
+  double y = madd(kLogPoly[1], r, kLogPoly[2]);
+  y = madd(kLogPoly[0], r2, y);
+  return static_cast<float>(madd(y, r2, y0 + r));
+}
+
+// x^y = 2^(y log2 x) in double precision; a negative x only with whole y.
+float pow(float x, float y) {
+  uint64_t sign_bias = 0;
+  uint32_t ix = bits(x);
+  const uint32_t iy = bits(y);
+  if (ix - 0x00800000 >= 0x7f800000 - 0x00800000 || zero_inf_nan(iy)) {
+    if (zero_inf_nan(iy)) {
+      if (2 * iy == 0) return signaling(ix) ? x + y : 1.0f;
+      if (ix == 0x3f800000) return signaling(iy) ? x + y : 1.0f;
+      if (2 * ix > 2U * 0x7f800000 || 2 * iy > 2U * 0x7f800000) return x + y;
+      if (2 * ix == 2 * 0x3f800000) return 1.0f;
+      if ((2 * ix < 2 * 0x3f800000) == !(iy & 0x80000000)) return 0.0f;
+      return y * y;
+    }
+    if (zero_inf_nan(ix)) {
+      float x2 = x * x;
+      if ((ix & 0x80000000) && whole_kind(iy) == 1) x2 = -x2;
+      return (iy & 0x80000000) ? 1 / x2 : x2;
+    }
+    if (ix & 0x80000000) {  // finite x < 0
+      const int kind = whole_kind(iy);
+      if (kind == 0) return (x - x) / (x - x);
+      if (kind == 1) sign_bias = 1 << 16;
+      ix &= 0x7fffffff;
+    }
+    if (ix < 0x00800000) ix = (bits(x * 0x1p23f) & 0x7fffffff) - (23 << 23);  // subnormal
+  }
+  const double ylogx = y * log2_of(ix);
+  if ((bits64(ylogx) >> 47 & 0xffff) >= bits64(126.0) >> 47) {  // |y log2 x| >= 126
+    const float sign = sign_bias ? -1.0f : 1.0f;
+    if (ylogx > 0x1.fffffffd1d571p+6) return sign * INFINITY;
+    if (ylogx <= -150.0) return sign * 0.0f;
+    if (ylogx < -149.0) return sign * 0x1p-149f;  // the native library's answer below 2^-149
+  }
+  return exp2_of(ylogx, sign_bias);
+}
+
+float round(float x) { return round_half_away(x); }
+
 }  // namespace lk::fmath
 
 // The notice of the sin, cos and exp algorithms:
@@ -349,3 +669,25 @@ float exp(float x) {
 // WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING NEGLIGENCE OR
 // OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF
 // ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.
+//
+// The notice of the fused multiply-add without the processor's:
+//
+// Copyright (c) 2005-2020 Rich Felker, et al.
+//
+// Permission is hereby granted, free of charge, to any person obtaining a copy
+// of this software and associated documentation files (the "Software"), to
+// deal in the Software without restriction, including without limitation the
+// rights to use, copy, modify, merge, publish, distribute, sublicense, and/or
+// sell copies of the Software, and to permit persons to whom the Software is
+// furnished to do so, subject to the following conditions:
+//
+// The above copyright notice and this permission notice shall be included in
+// all copies or substantial portions of the Software.
+//
+// THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+// IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
+// FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
+// AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
+// LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING
+// FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS
+// IN THE SOFTWARE.

@@ -1,6 +1,9 @@
-// sin, cos, tan, atan and exp in single precision, the same bits in every
-// build (see float_math.cpp).
+// sin, cos, tan, atan, exp, log, pow and round in single precision, the same
+// bits in every build (see float_math.cpp).
 #pragma once
+
+#include <cmath>
+#include <cstdint>
 
 namespace lk::fmath {
 
@@ -9,5 +12,23 @@ float cos(float x);
 float tan(float x);
 float atan(float x);
 float exp(float x);
+float log(float x);
+float pow(float x, float y);
+float round(float x);  // halfway cases away from zero
+
+// Halfway cases away from zero, exact, for float or double.
+template <typename T>
+T round_half_away(T x) {
+  constexpr T kNoFraction = sizeof(T) == sizeof(float) ? T(0x1p23) : T(0x1p52);
+  const T a = std::fabs(x);
+  if (!(a < kNoFraction)) return x;  // whole already, or inf or nan
+  T whole = static_cast<T>(static_cast<int64_t>(a));
+  if (a - whole >= T(0.5)) whole += 1;
+  return std::copysign(whole, x);
+}
+
+// a * b + c rounded once, computed without the processor's fused
+// multiply-add (what the functions above use where the processor has none).
+double fused_in_software(double a, double b, double c);
 
 }  // namespace lk::fmath

@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "pictures/maths.h"
 #include "pictures/pictures.h"
 #include "pictures/values.h"
 
 namespace lk::pictures {
 namespace {
 
-double magnitude(Cpx z) { return std::hypot(z.re, z.im); }
+double magnitude(Cpx z) { return maths::hypot(z.re, z.im); }
 
 Cpx mul(Cpx a, Cpx b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
 Cpx div(Cpx a, Cpx b) {
@@ -28,7 +29,7 @@ std::vector<Cpx> turn(Cpx from, double angle) {
   const int steps = std::clamp(static_cast<int>(std::abs(angle) * 180 / 3.14159265358979), 8, 3600);
   std::vector<Cpx> out;
   for (int i = 0; i <= steps; ++i) {
-    out.push_back(mul(from, {std::cos(angle * i / steps), std::sin(angle * i / steps)}));
+    out.push_back(mul(from, {maths::cos(angle * i / steps), maths::sin(angle * i / steps)}));
   }
   return out;
 }

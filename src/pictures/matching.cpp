@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/maths.h"
 #include "pictures/pictures.h"
 #include "pictures/plot.h"
 
@@ -33,11 +34,14 @@ std::vector<Cpx> add_element(C& g, bool series, double w) {
 }
 
 // The turn of the line section toward the source: clockwise by 2 theta.
+// e^(j angle), as a multiplier that turns a reflection by `angle` radians.
+C turned(double angle) { return {maths::cos(angle), maths::sin(angle)}; }
+
 std::vector<Cpx> add_line(C& g, double theta) {
   std::vector<Cpx> out;
   const int steps = std::clamp(static_cast<int>(std::abs(theta) * 120), 8, 2000);
-  for (int i = 0; i <= steps; ++i) out.push_back(to_cpx(g * std::polar(1.0, -2 * theta * i / steps)));
-  g *= std::polar(1.0, -2 * theta);
+  for (int i = 0; i <= steps; ++i) out.push_back(to_cpx(g * turned(-2 * theta * i / steps)));
+  g *= turned(-2 * theta);
   return out;
 }
 

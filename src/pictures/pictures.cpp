@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pictures/maths.h"
 #include "pictures/svg.h"
 
 namespace lk::pictures {
@@ -25,12 +26,18 @@ struct State {
   char letter = 0;
 };
 
+void warn(const std::string& reason);
+
 State& state() {
   static State s;
   if (!s.read) {
     s.read = true;
     const char* v = std::getenv("LINEKIT_PICTURES");
     s.dir = v ? v : "";
+    if (!s.dir.empty() && !maths::available()) {
+      warn(maths::failure());
+      s.dir.clear();
+    }
   }
   return s;
 }

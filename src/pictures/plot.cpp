@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "pictures/maths.h"
 #include "pictures/svg.h"
 
 namespace lk::pictures {
@@ -18,8 +19,8 @@ std::string tick_text(double v, double step) {
   // As many decimals as the step has: 0.025 gives three.
   int decimals = 0;
   while (decimals < 9) {
-    const double scaled = step * std::pow(10, decimals);
-    if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled)) break;
+    const double scaled = step * maths::pow(10, decimals);
+    if (std::abs(scaled - maths::round(scaled)) < 1e-6 * std::max(1.0, scaled)) break;
     ++decimals;
   }
   std::snprintf(buf, sizeof buf, "%.*f", std::min(decimals, 9), std::abs(v) < step * 1e-6 ? 0.0 : v);
@@ -35,7 +36,7 @@ std::vector<double> ticks(double& lo, double& hi, int count) {
     hi += pad;
   }
   const double raw = (hi - lo) / count;
-  const double p = std::pow(10, std::floor(std::log10(raw)));
+  const double p = maths::pow(10, std::floor(maths::log10(raw)));
   double step = p;
   for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
     if (m * p >= raw * 0.999) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/maths.h"
 #include "pictures/style.h"
 #include "pictures/svg.h"
 
@@ -126,7 +127,7 @@ std::string CrossSection::svg() const {
     } else {
       for (double y : {ay, by}) svg.element("line", {{"x1", px(d.at)}, {"y1", y}, {"x2", ax + (d.offset > 0 ? 4 : -4)}, {"y2", y}, {"stroke", "#808080"}, {"stroke-width", 0.8}});
     }
-    const bool roomy = std::hypot(bx - ax, by - ay) > 18;
+    const bool roomy = maths::hypot(bx - ax, by - ay) > 18;
     Attrs line = {{"x1", ax}, {"y1", ay}, {"x2", bx}, {"y2", by}, {"stroke", "#000000"}, {"stroke-width", 1.2}};
     if (roomy) { line.emplace_back("marker-start", "url(#arrow-back)"); line.emplace_back("marker-end", "url(#arrow)"); }
     svg.element("line", line);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "pictures/maths.h"
 #include "pictures/svg.h"
 
 namespace lk::pictures {
@@ -140,7 +141,7 @@ std::string SmithChart::svg() const {
     if (p.arrow && p.points.size() >= 2) {
       const Cpx end = p.points.back();
       const Cpx b = p.points[p.points.size() - 2];
-      const double dx = end.re - b.re, dy = end.im - b.im, n = std::hypot(dx, dy);
+      const double dx = end.re - b.re, dy = end.im - b.im, n = maths::hypot(dx, dy);
       if (n > 0) {
         // The head stops at the rim of the point it leads to.
         const double ux = dx / n, uy = dy / n, len = 0.05, half = 0.022;
@@ -215,15 +216,15 @@ std::string SmithChart::svg() const {
     // The arc of the circle inside the unit circle: `visible` radians
     // either side of the direction `toward` the chart's centre (the whole
     // circle when it does not cross the rim).
-    const double d = std::hypot(l.c.re, l.c.im), radius = std::abs(l.r);
-    const double toward = std::atan2(-l.c.im, -l.c.re) + (l.r < 0 ? 3.14159265358979 : 0);
+    const double d = maths::hypot(l.c.re, l.c.im), radius = std::abs(l.r);
+    const double toward = maths::atan2(-l.c.im, -l.c.re) + (l.r < 0 ? 3.14159265358979 : 0);
     const double cosine = d > 0 && radius > 0 ? (d * d + radius * radius - 1) / (2 * d * radius) : 2;
-    const double visible = std::abs(cosine) < 1 ? std::acos(cosine) : 4;
+    const double visible = std::abs(cosine) < 1 ? maths::acos(cosine) : 4;
     // First away from every other circle's line, then anywhere free.
     const auto clear_of_others = [&](Cpx at) {
       for (const Locus& o : loci_) {
         if (&o == &l) continue;
-        if (std::abs(std::hypot(at.re - o.c.re, at.im - o.c.im) - std::abs(o.r)) < 0.03) return false;
+        if (std::abs(maths::hypot(at.re - o.c.re, at.im - o.c.im) - std::abs(o.r)) < 0.03) return false;
       }
       return true;
     };
@@ -235,15 +236,15 @@ std::string SmithChart::svg() const {
       for (int k = 0; k < 48; ++k) {
         const double angle = visible < 3.14 ? toward + visible * (k % 2 ? -1 : 1) * ((k + 1) / 2) / 24.0
                                             : (90 + 25 * index + 7.5 * k) * 3.14159265358979 / 180;
-        const Cpx on = {l.c.re + reach * std::cos(angle), l.c.im + reach * std::sin(angle)};
-        if (std::hypot(on.re, on.im) > 0.94 || (strict && !clear_of_others(on))) continue;
+        const Cpx on = {l.c.re + reach * maths::cos(angle), l.c.im + reach * maths::sin(angle)};
+        if (maths::hypot(on.re, on.im) > 0.94 || (strict && !clear_of_others(on))) continue;
         const double x = page_x(on), y = page_y(on);
         const Placer::Box b = Placer::text_box(x, y, l.label.size(), kLabelSize);
         if (!placer.free(b)) continue;
         placer.take(b);
         if (out > 0) {
-          const Cpx from = {l.c.re + l.r * std::cos(angle), l.c.im + l.r * std::sin(angle)};
-          const double gap = 7 / std::hypot(x - page_x(from), y - page_y(from));
+          const Cpx from = {l.c.re + l.r * maths::cos(angle), l.c.im + l.r * maths::sin(angle)};
+          const double gap = 7 / maths::hypot(x - page_x(from), y - page_y(from));
           svg.element("line", {{"x1", page_x(from)}, {"y1", page_y(from)},
                                {"x2", x + (page_x(from) - x) * gap}, {"y2", y + (page_y(from) - y) * gap},
                                {"stroke", look(l.f).colour}, {"stroke-width", 0.8}});

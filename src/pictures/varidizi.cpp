@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "pictures/maths.h"
 #include "pictures/pictures.h"
 #include "pictures/values.h"
 
@@ -17,7 +18,7 @@ using volume3::NoiseCircle;
 constexpr double kNoiseStep = 0.05;  // the noise walk's angular step
 constexpr size_t kLegendDesigns = 10;  // the latest designs the legend lists
 
-double db(double ratio) { return 10 * std::log10(ratio); }
+double db(double ratio) { return 10 * maths::log10(ratio); }
 
 // A design's reflections, with the label beside them and the legend line.
 struct Design {
@@ -47,7 +48,7 @@ void stability(SmithChart& chart, F xc, F yc, F r, bool below_delta, const char*
   chart.locus({x, y}, value(r), title, Family::Stability, "stability");
   chart.legend(Family::Stability, title);
   // A circle that does not cross the unit circle is not seen on the chart.
-  const double distance = std::hypot(x, y);
+  const double distance = maths::hypot(x, y);
   if (distance - radius >= 1 || radius - distance >= 1) {
     chart.legend_text("    (it does not cross the chart)");
   }
@@ -156,11 +157,11 @@ void varidizi_search(int m, int n, double psi0, Cpx gamma_s, Cpx gamma_l) {
     // The walk's steps along noise circle m, from psi0 to where it ended.
     const NoiseCircle& c = g.noise_circle[m];
     const double cx = value(c.center.re), cy = value(c.center.im), r = value(c.r);
-    const double end = std::atan2(gamma_s.im - cy, gamma_s.re - cx);
-    const long steps = std::lround(std::remainder(end - psi0, 2 * M_PI) / kNoiseStep);
+    const double end = maths::atan2(gamma_s.im - cy, gamma_s.re - cx);
+    const long steps = maths::lround(maths::remainder(end - psi0, 2 * M_PI) / kNoiseStep);
     for (long i = 0; i <= std::labs(steps); ++i) {
       const double a = psi0 + (steps < 0 ? -kNoiseStep : kNoiseStep) * static_cast<double>(i);
-      d.path.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+      d.path.push_back({cx + r * maths::cos(a), cy + r * maths::sin(a)});
     }
     d.path.back() = gamma_s;
   }

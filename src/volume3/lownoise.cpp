@@ -79,7 +79,7 @@ LowNoiseStage low_noise_stage(const Device& d, Cx gs, Cx gl) {
 }
 
 std::optional<int> circle_index(F typed, int lowest, int highest) {
-  const float r = std::round(typed.value());
+  const float r = fmath::round(typed.value());
   if (r < static_cast<float>(lowest) || r > static_cast<float>(highest)) return std::nullopt;
   return static_cast<int>(r);
 }
