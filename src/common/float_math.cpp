@@ -517,6 +517,45 @@ float tan(float x) {
   return kernel_tan(y[0], y[1], 1 - ((n & 1) << 1));
 }
 
+Lanes tan4(Lanes x, Mask* outside) {
+  constexpr float pio4 = 7.8539812565e-01f, pio4lo = 3.7748947079e-08f;
+  const auto all = [](float f) { return Lanes{f, f, f, f}; };
+  const auto magnitude_bits = [](Lanes v) {
+    Mask m;
+    std::memcpy(&m, &v, sizeof m);
+    return m & 0x7fffffff;
+  };
+  Mask hx;
+  std::memcpy(&hx, &x, sizeof hx);
+  const Mask ix = hx & 0x7fffffff;
+  const Mask tiny = ix < 0x39000000;  // |x| < 2^-13: tan x = x
+  *outside = Mask{};
+  if ((tiny[0] & tiny[1] & tiny[2] & tiny[3]) != 0) return x;  // a search's far trial points
+  const Mask near = ix >= 0x3f2ca140;  // |x| >= 0.6744: from pi/4 - |x|
+  const Lanes zero = all(0.0f), one = all(1.0f);
+  // As kernel_tan: near pi/4 the argument becomes pi/4 - |x| (head and tail).
+  const Lanes ax = hx < 0 ? -x : x;
+  const Lanes ay = hx < 0 ? -zero : zero;
+  const Lanes xt = (all(pio4) - ax) + (all(pio4lo) - ay);
+  // Beyond pi/4 the reduction is needed, and within 2^-13 of pi/4 the first
+  // terms alone: both left to tan().
+  *outside = (ix > 0x3f490fda) | (near & (magnitude_bits(xt) < 0x39000000));
+  const Lanes xe = near ? xt : x;
+  const Lanes y = zero;
+  const Lanes z = xe * xe;
+  const Lanes w = z * z;
+  Lanes r = all(kT[1]) + w * (all(kT[3]) + w * (all(kT[5]) + w * (all(kT[7]) + w * (all(kT[9]) + w * all(kT[11])))));
+  Lanes v = z * (all(kT[2]) + w * (all(kT[4]) + w * (all(kT[6]) + w * (all(kT[8]) + w * (all(kT[10]) + w * all(kT[12]))))));
+  const Lanes s = z * xe;
+  r = y + z * (s * (r + v) + y);
+  r += all(kT[0]) * s;
+  const Lanes sum = xe + r;
+  v = one;
+  const Lanes sign = hx < 0 ? -one : one;
+  const Lanes from_pio4 = sign * (v - all(2.0f) * (xe - (sum * sum / (sum + v) - r)));
+  return tiny ? x : (near ? from_pio4 : sum);
+}
+
 float atan(float x) {
   constexpr float one = 1.0f, huge = 1.0e30f;
   const int32_t hx = static_cast<int32_t>(bits(x));

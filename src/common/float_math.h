@@ -10,6 +10,14 @@ namespace lk::fmath {
 float sin(float x);
 float cos(float x);
 float tan(float x);
+
+// Four floats at once (the batches of common/arith_batch.h) and a lane mask
+// (all ones where true).
+typedef float Lanes __attribute__((vector_size(16)));
+typedef int32_t Mask __attribute__((vector_size(16)));
+// tan of each lane, the same bits as tan(); a lane outside [-pi/4, pi/4] (or
+// not a number) is marked in *outside and its result is not to be used.
+Lanes tan4(Lanes x, Mask* outside);
 float atan(float x);
 float exp(float x);
 float log(float x);

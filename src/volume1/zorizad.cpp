@@ -20,13 +20,19 @@ RidgeResonance::RidgeResonance(const Ridge& r) : r_(r) {
   delta_ = r.s / r.b;
   a_coeff_ = ((((1 - log(4 * delta_)) + sqr(delta_) / 3) * 2) * r.b) / r.a;
   b_coeff_ = (((1 - sqr(delta_)) * sqr(r.b)) / ((r.a * r.a) * r.a)) * r.b;
+  // Formed here, not at every trial x: the same values; where one is beyond
+  // float, the first trial x would have stopped with the same Overflow.
+  gap_angle_ = (1 - r.w / r.a) * PI;
+  ridge_angle_ = PI * r.w;
 }
 
-F RidgeResonance::operator()(F x) const {
+template <typename T>
+T RidgeResonance::at(T x) const {
   // The cotangent is formed as 1 over the tangent.
-  return a_coeff_ / x - 1 / tan(((1 - r_.w / r_.a) * PI) / x) + b_coeff_ / ((x * x) * x) +
-         tan((PI * r_.w) / (r_.a * x)) / delta_;
+  return a_coeff_ / x - 1 / tan(gap_angle_ / x) + b_coeff_ / ((x * x) * x) + tan(ridge_angle_ / (r_.a * x)) / delta_;
 }
+template F RidgeResonance::at(F x) const;
+template F4 RidgeResonance::at(F4 x) const;
 
 F table_spacing(F b, int n) { return ((n - 1) * b) * 0.05 + b * 0.1; }
 F table_width(F a, int m) { return (m * a) * 0.1; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/arith.h"
+#include "common/arith_batch.h"
 
 namespace lk::volume1 {
 
@@ -15,17 +16,22 @@ struct Ridge {
 };
 
 // The resonance function of a ridge at a trial x, with delta = S / b, the
-// step susceptance A = 2 (b/a)(1 - ln(4 delta) + delta^2 / 3) and
-// B = (1 - delta^2)(b/a)^3 formed once per ridge.
+// step susceptance A = 2 (b/a)(1 - ln(4 delta) + delta^2 / 3),
+// B = (1 - delta^2)(b/a)^3 and the tangents' factors (1 - W/a) pi and pi W
+// formed once per ridge. It takes one trial x (F) or four at once (F4).
 class RidgeResonance {
  public:
   explicit RidgeResonance(const Ridge& r);
-  F operator()(F x) const;
+  F operator()(F x) const { return at(x); }
+  F4 operator()(F4 x) const { return at(x); }
   F delta() const { return delta_; }
 
  private:
+  template <typename T>
+  T at(T x) const;
+
   Ridge r_;
-  F delta_, a_coeff_, b_coeff_;
+  F delta_, a_coeff_, b_coeff_, gap_angle_, ridge_angle_;
 };
 
 // The table's ridges: row n = 1 .. 9 has S = b * (0.1 + 0.05 (n - 1)),

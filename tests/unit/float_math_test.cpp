@@ -192,4 +192,35 @@ TEST(FloatMath, RoundTakesHalvesAwayFromZero) {
   EXPECT_TRUE(std::isnan(lk::fmath::round(NAN)));
 }
 
+// tan of four lanes at once: floats up to pi/4 in magnitude (both signs; every
+// one next to the borders of the tiny, polynomial and near-pi/4 paths, every
+// 13th group of four elsewhere) give tan()'s bits or are left to it; beyond
+// pi/4, infinities and not-a-number are always left to it.
+TEST(FloatMath, FourTangentsAtOnceHaveTanBits) {
+  const auto next_to = [](uint32_t u, uint32_t border) { return u + 0x10000 > border && u < border + 0x10000; };
+  long left = 0;
+  int differing = 0;
+  for (uint32_t u = 0; u <= 0x3f490fdau;
+       u += next_to(u, 0x39000000u) || next_to(u, 0x3f2ca140u) || next_to(u, 0x3f490fdau) ? 4 : 52) {
+    lk::fmath::Lanes x = {from_bits(u), -from_bits(u + 1), from_bits(u + 2), -from_bits(u + 3)};
+    lk::fmath::Mask outside;
+    const lk::fmath::Lanes t = lk::fmath::tan4(x, &outside);
+    for (int i = 0; i < 4; ++i) {
+      if (outside[i]) {
+        ++left;
+      } else if (bits(t[i]) != bits(lk::fmath::tan(x[i])) && ++differing <= 3) {
+        ADD_FAILURE() << "tan4 lane " << i << " (" << std::hexfloat << x[i] << "): " << t[i];
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Only the arguments within 2^-13 of pi/4 are left to tan(): at most 2^-13 /
+  // 2^-24 floats on each side of zero.
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left, 2 * 2048);
+  lk::fmath::Mask outside;
+  lk::fmath::tan4(lk::fmath::Lanes{0x1.921fb6p-1f, -1.0f, INFINITY, NAN}, &outside);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(outside[i]) << i;
+}
+
 }  // namespace
