@@ -4,8 +4,7 @@
 //
 // Each lane rounds exactly as F does: the same float operations, one at a
 // time, no fused multiply-add. Where F would stop the program (a division by
-// zero or a result beyond float, both of which leave a lane not finite) and
-// where its tangent has no fast path (an argument outside [-pi/4, pi/4]), an
+// zero or a result beyond float, both of which leave a lane not finite), an
 // F4 only marks the lane failed, and failure carries into every result the
 // lane enters. The caller then
 // evaluates the same points one F at a time, so that the program stops where,
@@ -70,11 +69,15 @@ class F4 {
   Mask bad_{};
 };
 
-// The tangent, lane by lane as F's; a lane outside [-pi/4, pi/4] fails.
+// The tangent, lane by lane as F's: four at once where the arguments allow,
+// a lane beyond pi/4 (or failed already) by F's own tangent.
 inline F4 tan(F4 x) {
   F4::Mask outside;
-  const F4::Lanes t = fmath::tan4(x.v_, &outside);
-  return F4::checked(t, x.bad_ | outside);
+  F4::Lanes t = fmath::tan4(x.v_, &outside);
+  for (int i = 0; i < 4; ++i) {
+    if (outside[i]) t[i] = fmath::tan(x.v_[i]);
+  }
+  return F4::checked(t, x.bad_);
 }
 
 }  // namespace lk

@@ -648,6 +648,14 @@ float pow(float x, float y) {
   uint64_t sign_bias = 0;
   uint32_t ix = bits(x);
   const uint32_t iy = bits(y);
+  // A power of two to a whole power with a normal result (a search's 2^i):
+  // the exact power, which is also what the steps below give (log2 x is then
+  // exact, and so is 2^(y log2 x)).
+  if (ix - 0x00800000 < 0x7f800000 - 0x00800000 && (ix & 0x7fffff) == 0 && y != 0.0f && std::fabs(y) <= 126.0f &&
+      y == static_cast<float>(static_cast<int>(y))) {
+    const int n = (static_cast<int>(ix >> 23) - 127) * static_cast<int>(y);
+    if (n > -126 && n < 126) return from_bits(static_cast<uint32_t>(127 + n) << 23);
+  }
   if (ix - 0x00800000 >= 0x7f800000 - 0x00800000 || zero_inf_nan(iy)) {
     if (zero_inf_nan(iy)) {
       if (2 * iy == 0) return signaling(ix) ? x + y : 1.0f;

@@ -90,21 +90,43 @@ void put_text(Dest d, std::string_view s) {
       return;
     }
   }
-  size_t start = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
+  // Otherwise: a printable character moves the column one on, a carriage
+  // return back to 0, another control character not at all; at the break
+  // column the text is cut by a line end. Runs of printable characters are
+  // taken a piece at a time, each up to the break column.
+  const size_t n = s.size();
+  size_t start = 0;  // the first character not yet emitted
+  size_t i = 0;
+  const auto cut = [&] {
+    emit(d, s.substr(start, i - start));
+    start = i;
+    put_line_end(d);
+  };
+  while (i < n) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == '\r') {
-      st.column = 0;
-    } else if (c >= 32) {
-      ++st.column;
+    if (c < 32) {
+      if (c == '\r') st.column = 0;
+      ++i;
+      if (st.width > 0 && st.column >= st.width) cut();
+      continue;
     }
-    if (st.width > 0 && st.column >= st.width) {
-      emit(d, s.substr(start, i + 1 - start));
-      start = i + 1;
-      put_line_end(d);
+    size_t end = i + 1;
+    while (end < n && static_cast<unsigned char>(s[end]) >= 32) ++end;
+    while (i < end) {
+      // Characters until the break column (one, when the column is already
+      // at or past it).
+      const size_t room = st.width <= 0 ? end - i : st.column < st.width ? static_cast<size_t>(st.width - st.column) : 1;
+      if (end - i < room || st.width <= 0) {
+        st.column += static_cast<int>(end - i);
+        i = end;
+        break;
+      }
+      i += room;
+      st.column += static_cast<int>(room);
+      cut();
     }
   }
-  if (start < s.size()) emit(d, s.substr(start));
+  if (start < n) emit(d, s.substr(start));
 }
 
 namespace {
@@ -161,7 +183,8 @@ void print_statement(Dest d, const Item* begin, const Item* end,
         if (st.width > 0 && z + kZone > st.width) {
           put_line_end(d);
         } else {
-          put_text(d, std::string(static_cast<size_t>(z - c), ' '));
+          static constexpr char kBlanks[kZone + 1] = "              ";
+          put_text(d, std::string_view(kBlanks, static_cast<size_t>(z - c)));
         }
       }
       continue;

@@ -62,13 +62,20 @@ TEST(F4, FailsWhereFWouldStop) {
   EXPECT_FALSE((ok * 2 - ok / 3).failed());
 }
 
-// The tangent: F's bits in each lane; an argument beyond pi/4 is left to F.
-TEST(F4, TangentLanesAndItsLimit) {
-  const F4 t = tan(lanes(0.5f, -1e-5f, 0.7f, 0.0f));
-  EXPECT_FALSE(t.failed());
-  const float args[4] = {0.5f, -1e-5f, 0.7f, 0.0f};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(t.lane(i), lk::tan(F(args[i])).value()) << i;
-  EXPECT_TRUE(tan(lanes(0.5f, 0.5f, 1.0f, 0.5f)).failed());
+// The tangent: F's bits in each lane, four at once or, beyond pi/4 (next to
+// pi/2 among them), one lane at a time.
+TEST(F4, TangentLanes) {
+  const float args[][4] = {{0.5f, -1e-5f, 0.7f, 0.0f},
+                           {1e-6f, 2e-5f, -3e-7f, 0.0f},
+                           {0.5f, 4.0f, -1.0f, 1e6f},
+                           {0.5f, 0.5f, 1.5707964f, 0.5f}};
+  for (const auto& a : args) {
+    const F4 t = tan(lanes(a[0], a[1], a[2], a[3]));
+    EXPECT_FALSE(t.failed());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(t.lane(i)), std::bit_cast<uint32_t>(lk::tan(F(a[i])).value())) << a[i];
+    }
+  }
 }
 
 }  // namespace

@@ -121,6 +121,9 @@ TEST(FloatMath, PowHasTheNativeBits) {
   for (const float mc : {0.1f, 0.5f, 0.70710677f, 0.9999f}) check(mc, 4.0f);
   for (int m = -5; m <= 5; ++m) check(1.122f, static_cast<float>(m));
   for (const float ratio : {0.5f, 0.9f, 1.0f, 1.1f, 3.0f}) check(ratio, 1.5763f);
+  for (int k = -149; k <= 127; ++k) {  // powers of two to whole powers, into and beyond the normal range
+    for (int y = -300; y <= 300; ++y) check(std::ldexp(1.0f, k), static_cast<float>(y));
+  }
 
   std::mt19937 gen(20261225);
   std::uniform_int_distribution<uint32_t> positive(1, 0x7f7fffffu);
