@@ -110,7 +110,10 @@ void put_text(Dest d, std::string_view s) {
       if (st.width > 0 && st.column >= st.width) cut();
       continue;
     }
+    // The run of printable characters from i: up to the next control
+    // character, found eight characters at a time.
     size_t end = i + 1;
+    while (end + 8 <= n && printable(s.substr(end, 8))) end += 8;
     while (end < n && static_cast<unsigned char>(s[end]) >= 32) ++end;
     while (i < end) {
       // Characters until the break column (one, when the column is already

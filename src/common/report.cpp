@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/fatal.h"
@@ -123,6 +124,28 @@ std::string read_file(const std::string& path) {
   return bytes;
 }
 
+namespace {
+
+// The characters of a field from b[p] up to a stop character, line feeds
+// left out, at most kFieldMax of them: p ends at the stop character, or just
+// after the character that filled the field. Taken a run at a time.
+template <typename Stop>
+void take_field(std::string_view b, size_t& p, std::string& f, Stop stop) {
+  while (p < b.size() && !stop(b[p]) && f.size() < kFieldMax) {
+    if (b[p] == '\n') {
+      ++p;
+      continue;
+    }
+    const size_t limit = std::min(b.size(), p + (kFieldMax - f.size()));
+    size_t end = p + 1;
+    while (end < limit && !stop(b[end]) && b[end] != '\n') ++end;
+    f.append(b.substr(p, end - p));
+    p = end;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> read_fields(std::string_view b) {
   std::vector<std::string> fields;
   size_t p = 0;
@@ -133,19 +156,12 @@ std::vector<std::string> read_fields(std::string_view b) {
     std::string f;
     if (p < b.size() && b[p] == '"') {
       ++p;
-      while (p < b.size() && b[p] != '"' && b[p] != kEndMark && f.size() < kFieldMax) {
-        if (b[p] != '\n') f += b[p];
-        ++p;
-      }
+      take_field(b, p, f, [](char c) { return c == '"' || c == kEndMark; });
       if (p < b.size() && b[p] == '"') ++p;
       // What follows the closing quote up to the field's end is passed over.
       while (p < b.size() && b[p] != ',' && b[p] != '\r' && b[p] != kEndMark) ++p;
     } else {
-      while (p < b.size() && b[p] != ',' && b[p] != '\r' && b[p] != kEndMark &&
-             f.size() < kFieldMax) {
-        if (b[p] != '\n') f += b[p];
-        ++p;
-      }
+      take_field(b, p, f, [](char c) { return c == ',' || c == '\r' || c == kEndMark; });
       size_t lead = 0;
       while (lead < f.size() && (f[lead] == ' ' || f[lead] == '\t')) ++lead;
       f.erase(0, lead);
