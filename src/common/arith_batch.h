@@ -6,9 +6,8 @@
 // time, no fused multiply-add. Where F would stop the program (a division by
 // zero or a result beyond float, both of which leave a lane not finite), an
 // F4 only marks the lane failed, and failure carries into every result the
-// lane enters. The caller then
-// evaluates the same points one F at a time, so that the program stops where,
-// and with the message, F stops.
+// lane enters. The caller then evaluates the same points one F at a time, so
+// that the program stops where, and with the message, F stops.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +32,6 @@ class F4 {
   }
 
   float lane(int i) const { return v_[i]; }
-  Lanes lanes() const { return v_; }
   // True when a lane did what would stop the program in F.
   bool failed() const { return (bad_[0] | bad_[1] | bad_[2] | bad_[3]) != 0; }
 

@@ -544,8 +544,10 @@ Lanes tan4(Lanes x, Mask* outside) {
   const Lanes y = zero;
   const Lanes z = xe * xe;
   const Lanes w = z * z;
-  Lanes r = all(kT[1]) + w * (all(kT[3]) + w * (all(kT[5]) + w * (all(kT[7]) + w * (all(kT[9]) + w * all(kT[11])))));
-  Lanes v = z * (all(kT[2]) + w * (all(kT[4]) + w * (all(kT[6]) + w * (all(kT[8]) + w * (all(kT[10]) + w * all(kT[12]))))));
+  Lanes r = all(kT[1]) +
+            w * (all(kT[3]) + w * (all(kT[5]) + w * (all(kT[7]) + w * (all(kT[9]) + w * all(kT[11])))));
+  Lanes v = z * (all(kT[2]) +
+                 w * (all(kT[4]) + w * (all(kT[6]) + w * (all(kT[8]) + w * (all(kT[10]) + w * all(kT[12]))))));
   const Lanes s = z * xe;
   r = y + z * (s * (r + v) + y);
   r += all(kT[0]) * s;
@@ -651,8 +653,8 @@ float pow(float x, float y) {
   // A power of two to a whole power with a normal result (a search's 2^i):
   // the exact power, which is also what the steps below give (log2 x is then
   // exact, and so is 2^(y log2 x)).
-  if (ix - 0x00800000 < 0x7f800000 - 0x00800000 && (ix & 0x7fffff) == 0 && y != 0.0f && std::fabs(y) <= 126.0f &&
-      y == static_cast<float>(static_cast<int>(y))) {
+  const bool power_of_two = ix - 0x00800000 < 0x7f800000 - 0x00800000 && (ix & 0x7fffff) == 0;
+  if (power_of_two && y != 0.0f && std::fabs(y) <= 126.0f && y == static_cast<float>(static_cast<int>(y))) {
     const int n = (static_cast<int>(ix >> 23) - 127) * static_cast<int>(y);
     if (n > -126 && n < 126) return from_bits(static_cast<uint32_t>(127 + n) << 23);
   }

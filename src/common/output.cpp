@@ -118,7 +118,9 @@ void put_text(Dest d, std::string_view s) {
     while (i < end) {
       // Characters until the break column (one, when the column is already
       // at or past it).
-      const size_t room = st.width <= 0 ? end - i : st.column < st.width ? static_cast<size_t>(st.width - st.column) : 1;
+      const size_t room = st.width <= 0             ? end - i
+                          : st.column < st.width ? static_cast<size_t>(st.width - st.column)
+                                                 : 1;
       if (end - i < room || st.width <= 0) {
         st.column += static_cast<int>(end - i);
         i = end;

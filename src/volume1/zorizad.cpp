@@ -29,7 +29,8 @@ RidgeResonance::RidgeResonance(const Ridge& r) : r_(r) {
 template <typename T>
 T RidgeResonance::at(T x) const {
   // The cotangent is formed as 1 over the tangent.
-  return a_coeff_ / x - 1 / tan(gap_angle_ / x) + b_coeff_ / ((x * x) * x) + tan(ridge_angle_ / (r_.a * x)) / delta_;
+  return a_coeff_ / x - 1 / tan(gap_angle_ / x) + b_coeff_ / ((x * x) * x) +
+         tan(ridge_angle_ / (r_.a * x)) / delta_;
 }
 template F RidgeResonance::at(F x) const;
 template F4 RidgeResonance::at(F4 x) const;

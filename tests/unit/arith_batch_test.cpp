@@ -1,11 +1,12 @@
 // Four checked values at once: each lane is the F operation's bits, and a
 // batch fails wherever F would have stopped the program.
+#include "common/arith_batch.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 
-#include "common/arith_batch.h"
 #include "fatal_of.h"
 
 namespace {
@@ -26,17 +27,15 @@ TEST(F4, LanesAreTheOperationsOfF) {
     F4 batch;
     F (*one)(F, F);
   } ops[] = {
-      {"+", x + y, [](F a, F b) { return a + b; }},
-      {"-", x - y, [](F a, F b) { return a - b; }},
-      {"*", x * y, [](F a, F b) { return a * b; }},
-      {"/", x / y, [](F a, F b) { return a / b; }},
-      {"1 / y", 1 / y, [](F, F b) { return 1 / b; }},
-      {"x * 0.5", x * 0.5, [](F a, F) { return a * 0.5; }},
+      {"+", x + y, [](F a, F b) { return a + b; }},   {"-", x - y, [](F a, F b) { return a - b; }},
+      {"*", x * y, [](F a, F b) { return a * b; }},   {"/", x / y, [](F a, F b) { return a / b; }},
+      {"1 / y", 1 / y, [](F, F b) { return 1 / b; }}, {"x * 0.5", x * 0.5, [](F a, F) { return a * 0.5; }},
   };
   for (const auto& op : ops) {
     EXPECT_FALSE(op.batch.failed()) << op.name;
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(std::bit_cast<uint32_t>(op.batch.lane(i)), std::bit_cast<uint32_t>(op.one(xs[i], ys[i]).value()))
+      EXPECT_EQ(std::bit_cast<uint32_t>(op.batch.lane(i)),
+                std::bit_cast<uint32_t>(op.one(xs[i], ys[i]).value()))
           << op.name << " lane " << i;
     }
   }
@@ -73,7 +72,8 @@ TEST(F4, TangentLanes) {
     const F4 t = tan(lanes(a[0], a[1], a[2], a[3]));
     EXPECT_FALSE(t.failed());
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(std::bit_cast<uint32_t>(t.lane(i)), std::bit_cast<uint32_t>(lk::tan(F(a[i])).value())) << a[i];
+      EXPECT_EQ(std::bit_cast<uint32_t>(t.lane(i)), std::bit_cast<uint32_t>(lk::tan(F(a[i])).value()))
+          << a[i];
     }
   }
 }
