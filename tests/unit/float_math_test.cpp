@@ -59,7 +59,7 @@ TEST(FloatMath, SameBitsAsTheNativeLibrary) {
 // another last bit than the native library's.
 TEST(FloatMath, ExpWhereTheLibrariesDiffered) {
   for (const float x : {0x1.04845ep+5f, -0x1.f8cbb2p+5f}) {
-    EXPECT_EQ(bits(lk::fmath::exp(x)), bits(opaque(::expf)(x))) << std::hexfloat << x;
+    EXPECT_EQ(bits(lk::fmath::exp(x)), bits(std::exp(x))) << std::hexfloat << x;
   }
 }
 
