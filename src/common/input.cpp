@@ -9,6 +9,7 @@
 #include "common/keyboard.h"
 #include "common/output.h"
 #include "common/signals.h"
+#include "common/web_host.h"
 
 namespace lk {
 namespace {
@@ -142,7 +143,7 @@ ScanResult ask(std::string_view prompt, Form form, const std::vector<ValueKind>&
   for (;;) {
     put_text(Dest::Screen, prompt);
     if (form == Form::Question) put_text(Dest::Screen, "? ");
-    const std::string line = read_line();
+    const std::string line = web::read_answer(prompt, kinds);
     put_line_end(Dest::Screen);
     ScanResult r = scan_line(line, kinds);
     if (r.status == ScanResult::Status::Ok) return r;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/fatal.h"
 #include "common/terminal_io.h"
 
 // The host's side of these calls is Module.lkHost (web/page/app.js in the
@@ -19,6 +20,17 @@ EM_JS(int, lk_host_is_terminal, (int fd), { return Module.lkHost.isTerminal(fd) 
 EM_ASYNC_JS(void, lk_host_start, (const char* name), {
   Module.lkHost.startProgram(UTF8ToString(name));
   await new Promise(() => {});
+});
+EM_JS(void, lk_host_prompt, (const char* text, int text_size, const char* kind, const char* where), {
+  if (Module.lkHost.promptWaiting) {
+    const bytes = HEAPU8.subarray(text, text + text_size);
+    Module.lkHost.promptWaiting(String.fromCharCode.apply(null, bytes), UTF8ToString(kind), UTF8ToString(where));
+  }
+});
+EM_JS(void, lk_host_answer, (const char* line, int line_size), {
+  if (Module.lkHost.answerRead) {
+    Module.lkHost.answerRead(String.fromCharCode.apply(null, HEAPU8.subarray(line, line + line_size)));
+  }
 });
 EM_ASYNC_JS(void, lk_host_end, (int status), {
   Module.lkHost.programEnded(status);
@@ -63,6 +75,16 @@ void end(int status) {
   std::fflush(nullptr);
   lk_host_end(status);
   std::abort();
+}
+
+std::string read_answer(std::string_view prompt, const std::vector<ValueKind>& kinds) {
+  const char* kind = kinds.size() == 2                ? "pair"
+                     : kinds.at(0) == ValueKind::Text ? "text"
+                                                      : "number";
+  lk_host_prompt(prompt.data(), static_cast<int>(prompt.size()), kind, where().c_str());
+  std::string line = read_line();
+  lk_host_answer(line.data(), static_cast<int>(line.size()));
+  return line;
 }
 
 }  // namespace web

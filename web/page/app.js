@@ -32,7 +32,7 @@
   let waiting = null;  // the running program's pending read
   let current = null;  // { name, FS } of the running program, null once it ended
   const encoder = new TextEncoder();
-  term.onData((data) => {
+  function sendKeys(data) {
     if (current === null) return;
     for (const b of encoder.encode(data)) keys.push(b);
     if (waiting !== null) {
@@ -40,7 +40,83 @@
       waiting = null;
       resume(keys.shift());
     }
-  });
+  }
+  term.onData(sendKeys);
+
+  // ---------------------------------------------------------------- visit
+  // A visit runs from the launcher's start by the page (its load, "Start
+  // the launcher again", a link with answers, an undo) to the next such
+  // start. It keeps the answers read, the modules run, the printer's length
+  // and the pictures' times when it started, and the files as they were
+  // then (for an undo).
+  const visit = { answers: [], modules: [], where: '', printerStart: 0, pictureTimes: new Map(), files: [] };
+  const promptListeners = [];
+  const answerListeners = [];
+  function notify(listeners, value) {
+    for (const fn of listeners) {
+      try { fn(value); } catch (e) { console.error(e); }
+    }
+  }
+  function setPrompt(p) {
+    workbench.prompt = p;
+    notify(promptListeners, p);
+  }
+  function beginVisit(FS) {
+    visit.answers = [];
+    visit.modules = [];
+    visit.where = '';
+    visit.files = snapshot(FS, HOME, []);
+    visit.printerStart = isFile(FS, PRINTER) ? FS.stat(PRINTER).size : 0;
+    visit.pictureTimes = new Map(pictureFiles(FS).map((f) => [f.name, f.time]));
+  }
+  function liveFS() { return current !== null && current.FS !== null ? current.FS : lastFS; }
+  function pictureFiles(FS) {
+    const out = [];
+    for (const name of listDir(FS, PICTURES)) {
+      const path = PICTURES + '/' + name;
+      if (name.endsWith('.svg') && isFile(FS, path)) out.push({ name, path, time: FS.stat(path).mtime.getTime() });
+    }
+    return out.sort((a, b) => b.time - a.time || a.name.localeCompare(b.name));
+  }
+
+  // The page's interface for its other parts (the device file, the report).
+  // A prompt is { text, kind, where }: `text` the prompt as the program
+  // stores it (without the "? " that a question adds), `kind` the answer it
+  // scans: 'number' (one number), 'pair' (two numbers, comma between) or
+  // 'text' (a word or line: the y or n questions, the menus, the pauses);
+  // `where` the module's name in capitals (VARIDIZI), else the program's
+  // name (linekit3).
+  const workbench = {
+    prompt: null,
+    onPrompt(fn) { promptListeners.push(fn); },
+    // Types `text` in place of what is typed at the waiting prompt (End,
+    // Ctrl-U, then the text): nothing is entered until ENTER.
+    type(text) {
+      if (workbench.prompt === null) return false;
+      sendKeys('\x05\x15' + text);
+      term.focus();
+      return true;
+    },
+    answers: () => visit.answers.slice(),
+    onAnswer(fn) { answerListeners.push(fn); },
+    printerVisit() {
+      const FS = liveFS();
+      if (!FS || !isFile(FS, PRINTER)) return [];
+      const text = new TextDecoder('latin1').decode(FS.readFile(PRINTER).subarray(visit.printerStart));
+      const lines = text.split('\n').map((l) => l.replace(/\r$/, ''));
+      if (lines[lines.length - 1] === '') lines.pop();
+      return lines;
+    },
+    pictures() {
+      const FS = liveFS();
+      if (!FS) return [];
+      return pictureFiles(FS).filter((f) => visit.pictureTimes.get(f.name) !== f.time).map((f) => ({
+        name: f.name, svg: new TextDecoder().decode(FS.readFile(f.path)), time: f.time }));
+    },
+    modules: () => visit.modules.slice(),
+    version: document.querySelector('meta[name="linekit-version"]')?.content || '',
+  };
+  window.workbench = workbench;
 
   // The screen, written out whenever the program pauses.
   let screen = [];
@@ -213,7 +289,7 @@
   let carried = null;  // the files handed from one program to the next
   let lastFS = null;   // the file system of the program that ended
 
-  function launch(name) {
+  function launch(name, newVisit = false) {
     const files = carried;
     carried = null;
     statusEl.textContent = '';
@@ -234,6 +310,18 @@
         carried = snapshot(me.FS, HOME, []);
         flushScreen();
         setTimeout(() => launch(next), 0);
+      },
+      promptWaiting: (text, kind, where) => {
+        if (where !== visit.where) {
+          visit.where = where;
+          if (!PROGRAMS.includes(where)) visit.modules.push(where);
+        }
+        setPrompt({ text, kind, where });
+      },
+      answerRead: (line) => {
+        visit.answers.push(line);
+        setPrompt(null);
+        notify(answerListeners, visit.answers.slice());
       },
       programEnded: (status) => ended(me, status === 0 ? 'ended' : 'ended with exit status ' + status),
     };
@@ -276,6 +364,7 @@
       }],
       onRuntimeInitialized() {
         try { me.FS.mkdir(PICTURES); } catch (e) { /* kept from before */ }
+        if (newVisit) beginVisit(me.FS);
         changed(['printer', 'files']);
       },
       quit: (status, thrown) => { throw thrown; },
@@ -289,6 +378,7 @@
     current = null;
     lastFS = me.FS;
     waiting = null;
+    setPrompt(null);
     keys.length = 0;
     statusEl.textContent = 'The program ' + me.name + ' ' + how + '.';
     restartEl.hidden = false;
@@ -298,7 +388,7 @@
   restartEl.addEventListener('click', () => {
     carried = lastFS !== null ? snapshot(lastFS, HOME, []) : null;
     term.write('\r\n');
-    launch('linekit');
+    launch('linekit', true);
     term.focus();
   });
 
@@ -309,10 +399,11 @@
       if (f.path === PICTURES) continue;
       try { f.dir ? FS.rmdir(f.path) : FS.unlink(f.path); } catch (e) { /* in use */ }
     }
+    visit.printerStart = 0;
     changed(['printer', 'files', 'keep']);
     term.focus();
   });
 
-  launch('linekit');
+  launch('linekit', true);
   term.focus();
 })();
