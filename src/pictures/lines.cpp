@@ -1,6 +1,5 @@
 #include "pictures/lines.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -26,7 +25,7 @@ Cpx reflection(Cpx z) { return div({z.re - 1, z.im}, {z.re + 1, z.im}); }
 // The points of the turn of a reflection by `angle` radians about the
 // centre (negative: clockwise, toward the generator), a point per degree.
 std::vector<Cpx> turn(Cpx from, double angle) {
-  const int steps = std::clamp(static_cast<int>(std::abs(angle) * 180 / 3.14159265358979), 8, 3600);
+  const int steps = clamped_count(std::abs(angle) * 180 / 3.14159265358979, 8, 3600);
   std::vector<Cpx> out;
   for (int i = 0; i <= steps; ++i) {
     out.push_back(mul(from, {maths::cos(angle * i / steps), maths::sin(angle * i / steps)}));

@@ -9,6 +9,7 @@
 #include "pictures/maths.h"
 #include "pictures/pictures.h"
 #include "pictures/plot.h"
+#include "pictures/values.h"
 
 namespace lk::pictures {
 namespace {
@@ -39,7 +40,7 @@ C turned(double angle) { return {maths::cos(angle), maths::sin(angle)}; }
 
 std::vector<Cpx> add_line(C& g, double theta) {
   std::vector<Cpx> out;
-  const int steps = std::clamp(static_cast<int>(std::abs(theta) * 120), 8, 2000);
+  const int steps = clamped_count(std::abs(theta) * 120, 8, 2000);
   for (int i = 0; i <= steps; ++i) out.push_back(to_cpx(g * turned(-2 * theta * i / steps)));
   g *= turned(-2 * theta);
   return out;

@@ -2,14 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "pictures/maths.h"
@@ -21,12 +24,14 @@ namespace {
 struct State {
   bool read = false;
   std::string dir;    // "" when pictures are off
-  bool warned = false;
+  bool warned_unwritten = false;
+  bool warned_unremoved = false;
   bool usable = false;  // the directory exists (or was created)
+  int lock = -1;        // the directory, held with a shared lock while drawing
   char letter = 0;
 };
 
-void warn(const std::string& reason);
+void warn(bool& warned, const char* what, const std::string& path, const std::string& reason);
 
 State& state() {
   static State s;
@@ -34,21 +39,43 @@ State& state() {
     s.read = true;
     const char* v = std::getenv("LINEKIT_PICTURES");
     s.dir = v ? v : "";
-    if (!s.dir.empty() && !maths::available()) {
-      warn(maths::failure());
-      s.dir.clear();
-    }
   }
   return s;
 }
 
-// The one warning line of a program run.
-void warn(const std::string& reason) {
-  State& s = state();
-  if (s.warned) return;
-  s.warned = true;
-  std::fprintf(stderr, "linekit: pictures not written: %s: %s\n", s.dir.c_str(), reason.c_str());
+// A path as the warning shows it: a backslash and every control character
+// escaped, so that the warning stays one line whatever the name holds.
+std::string printable(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (u < 0x20 || u == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", u);
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// A warning line of a program run, once for each kind: "linekit: WHAT:
+// PATH: REASON".
+void warn(bool& warned, const char* what, const std::string& path, const std::string& reason) {
+  if (warned) return;
+  warned = true;
+  std::fprintf(stderr, "linekit: %s: %s: %s\n", what, printable(path).c_str(), reason.c_str());
   std::fflush(stderr);
+}
+
+// No picture (or not every picture) could be written.
+void warn_unwritten(const std::string& path, const std::string& reason) {
+  warn(state().warned_unwritten, "pictures not written", path, reason);
 }
 
 // mkdir -p: every missing directory of the path, in order.
@@ -72,7 +99,7 @@ bool ready() {
   if (s.dir.empty()) return false;
   if (!s.usable) {
     if (!make_directory(s.dir)) {
-      warn(std::strerror(errno));
+      warn_unwritten(s.dir, std::strerror(errno));
       return false;
     }
     s.usable = true;
@@ -80,33 +107,67 @@ bool ready() {
   return true;
 }
 
-// A file this suite wrote: the picture mark within its first bytes.
-bool is_picture(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+// What stands under a name in the directory.
+enum class Found { Nothing, Picture, Other };
+
+// A file this suite wrote: a regular file (never followed through a link,
+// never a FIFO or a device, so that nothing can block the run) with the
+// picture mark within its first bytes.
+Found found_at(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? Found::Nothing : Found::Other;
+  if (!S_ISREG(st.st_mode)) return Found::Other;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Found::Other;
   char head[256];
-  const ssize_t n = ::read(fd, head, sizeof head);
+  ssize_t n = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) n = ::read(fd, head, sizeof head);
   ::close(fd);
-  return n > 0 && std::string_view(head, static_cast<size_t>(n)).find(kPictureMark) != std::string_view::npos;
+  const bool marked =
+      n > 0 && std::string_view(head, static_cast<size_t>(n)).find(kPictureMark) != std::string_view::npos;
+  return marked ? Found::Picture : Found::Other;
+}
+
+// Every run drawing into the directory holds a shared lock on it; the old
+// pictures are removed only under the exclusive lock, that is when no other
+// run is drawing there, so that two runs of one module started together
+// never remove each other's new pictures. A lock held by whoever else is
+// waited for a tenth of a second at most, then drawing goes on without it.
+void hold_shared_lock() {
+  State& s = state();
+  if (s.lock < 0) s.lock = ::open(s.dir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (s.lock < 0) return;
+  for (int tries = 0; tries < 100 && ::flock(s.lock, LOCK_SH | LOCK_NB) != 0; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+bool alone_in_directory() {
+  const State& s = state();
+  return s.lock >= 0 && ::flock(s.lock, LOCK_EX | LOCK_NB) == 0;
 }
 
 void remove_pictures_of(char letter) {
   State& s = state();
   DIR* d = ::opendir(s.dir.c_str());
   if (!d) {
-    warn(std::strerror(errno));
+    warn_unwritten(s.dir, std::strerror(errno));
     return;
   }
   std::vector<std::string> doomed;
   while (dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
-    if (n.size() > 6 && n[0] == letter && n[1] == '-' && n.ends_with(".svg") && is_picture(s.dir + "/" + n)) {
+    if (n.size() > 6 && n[0] == letter && n[1] == '-' && n.ends_with(".svg") &&
+        found_at(s.dir + "/" + n) == Found::Picture) {
       doomed.push_back(n);
     }
   }
   ::closedir(d);
   for (const std::string& n : doomed) {
-    if (::unlink((s.dir + "/" + n).c_str()) != 0 && errno != ENOENT) warn(std::strerror(errno));
+    const std::string path = s.dir + "/" + n;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+      warn(s.warned_unremoved, "old picture not removed", path, std::strerror(errno));
+    }
   }
 }
 
@@ -131,17 +192,27 @@ void begin(char letter) {
   State& s = state();
   s.letter = letter;
   if (!ready()) return;
-  remove_pictures_of(letter);
+  hold_shared_lock();
+  if (alone_in_directory()) {
+    remove_pictures_of(letter);
+    ::flock(s.lock, LOCK_SH);
+  }
 }
 
 void write(std::string_view name, const std::string& svg) {
   State& s = state();
   if (s.letter == 0 || !ready()) return;
   const std::string final_name = s.dir + "/" + s.letter + "-" + std::string(name) + ".svg";
+  // A file of the user's (or anything else) under the picture's name is
+  // left alone, and the picture is not written.
+  if (found_at(final_name) == Found::Other) {
+    warn_unwritten(final_name, std::strerror(EEXIST));
+    return;
+  }
   std::string temp = s.dir + "/." + s.letter + "-" + std::string(name) + ".svg.XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    warn(std::strerror(errno));
+    warn_unwritten(s.dir, std::strerror(errno));
     return;
   }
   ::fchmod(fd, 0644);
@@ -157,10 +228,13 @@ void write(std::string_view name, const std::string& svg) {
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    warn(std::strerror(err));
+    warn_unwritten(s.dir, std::strerror(err));
   }
 }
 
-void reset_for_test() { state() = State{}; }
+void reset_for_test() {
+  if (state().lock >= 0) ::close(state().lock);
+  state() = State{};
+}
 
 }  // namespace lk::pictures

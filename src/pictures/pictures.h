@@ -9,10 +9,18 @@
 // a viewer open on it never sees half a file and a fatal stop later leaves
 // every picture written so far complete.
 //
-// Nothing here ever writes to standard output or stops the program. When the
-// directory cannot be created or written, one line goes to standard error,
-// "linekit: pictures not written: DIR: REASON", once per program run, and
-// the dialogue goes on exactly as without pictures.
+// Nothing here ever writes to standard output or stops the program, and
+// only regular files are ever opened (a FIFO, a device or a link under a
+// picture's name is never opened, so nothing can block the run). A name
+// taken by anything but an earlier picture of the suite (a file without the
+// picture mark of svg.h, a link, a FIFO) is left alone, and that picture is
+// not written. When the directory cannot be created or written, one line goes
+// to standard error, "linekit: pictures not written: DIR: REASON" (or the
+// picture's path in place of DIR when its name is taken), once per program
+// run; an old picture that cannot be removed gives the one line "linekit: old
+// picture not removed: PATH: REASON". The path is shown with a backslash and
+// control characters escaped ("\n"), so the line stays one line. The
+// dialogue goes on exactly as without pictures.
 //
 // A module touches pictures through its drawing functions (src/pictures/
 // <module>.h), which call:
@@ -32,7 +40,9 @@ bool enabled();
 // Starts the pictures of one module run: the directory is created if it is
 // missing and the module's earlier pictures ("<letter>-*.svg" files that
 // carry the picture mark of svg.h) are removed, as its report file is
-// replaced. Later writes are named after `letter`.
+// replaced, unless another run is drawing into the directory at the time
+// (whose pictures are new, not old ones). Later writes are named after
+// `letter`.
 void begin(char letter);
 
 // Writes the picture "<letter>-<name>.svg" of the module begun last, whole,

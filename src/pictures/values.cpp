@@ -5,6 +5,12 @@
 
 namespace lk::pictures {
 
+int clamped_count(double v, int lo, int hi) {
+  if (!(v > lo)) return lo;  // NaN too
+  if (v > hi) return hi;
+  return static_cast<int>(v);
+}
+
 std::string shown(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.4g", v == 0 ? 0.0 : v);

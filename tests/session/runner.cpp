@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <termios.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -209,8 +210,16 @@ extern "C" void pass_to_job(int sig) {
 [[noreturn]] void run_as_job(const std::string& path, const std::string& program,
                              const std::function<void()>& before_start) {
   ::signal(SIGTTOU, SIG_IGN);  // the shell sets the terminal from the background
+  // The signals the shell passes on are held back until it knows its job:
+  // a step's signal may come as soon as the job has written its prompt,
+  // before the shell has run again after the fork.
+  sigset_t passed, unheld;
+  sigemptyset(&passed);
+  for (int sig : {SIGTSTP, SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&passed, sig);
+  ::sigprocmask(SIG_BLOCK, &passed, &unheld);
   const pid_t job = ::fork();
   if (job == 0) {
+    ::sigprocmask(SIG_SETMASK, &unheld, nullptr);
     ::signal(SIGTTOU, SIG_DFL);
     ::setpgid(0, 0);
     sigset_t ttou, old;
@@ -226,6 +235,7 @@ extern "C" void pass_to_job(int sig) {
   ::setpgid(job, job);
   g_job = job;
   for (int sig : {SIGTSTP, SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::signal(sig, pass_to_job);
+  ::sigprocmask(SIG_SETMASK, &unheld, nullptr);
   for (;;) {
     int status = 0;
     if (::waitpid(job, &status, WUNTRACED) < 0) {
@@ -247,6 +257,15 @@ extern "C" void pass_to_job(int sig) {
     ::tcsetpgrp(STDIN_FILENO, job);
     ::kill(-job, SIGCONT);
   }
+}
+
+// LINEKIT_TEST_PICTURES set (the sanitizer stage of CI): every run draws
+// its pictures too, into a directory of its own beside the run's directory
+// (`base`.pictures), unless the test chose LINEKIT_PICTURES itself.
+std::string pictures_of_run(const Options& options, const std::string& base) {
+  const char* on = std::getenv("LINEKIT_TEST_PICTURES");
+  if (on == nullptr || *on == '\0' || options.env.count("LINEKIT_PICTURES") != 0) return "";
+  return base + ".pictures";
 }
 
 }  // namespace
@@ -316,6 +335,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   const std::string dir = options.cwd.empty() ? std::string(tmpl) : options.cwd;
   const std::string io = std::string(tmpl) + ".io";
   ::mkdir(io.c_str(), 0700);
+  const std::string pictures = pictures_of_run(options, tmpl);
   if (options.cwd.empty()) {
     for (const auto& [name, bytes] : options.files) spit(dir + "/" + name, bytes);
   }
@@ -335,6 +355,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
     ::unsetenv("LINEKIT_PRINTER");
     ::unsetenv("LINEKIT_PICTURES");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
+    if (!pictures.empty()) ::setenv("LINEKIT_PICTURES", pictures.c_str(), 1);
     if (options.before_start) options.before_start();
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
@@ -364,6 +385,7 @@ Result run(const std::string& program, const std::string& keyboard, const Option
   ::rmdir(tmpl);  // the fresh directory, unused when another was given
   if (options.cwd.empty()) remove_tree(dir);
   remove_tree(io);
+  if (!pictures.empty()) remove_tree(pictures);
   return r;
 }
 
@@ -373,30 +395,46 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   if (::mkdtemp(tmpl) == nullptr) throw std::runtime_error("mkdtemp failed");
   const std::string dir = tmpl;
   for (const auto& [name, bytes] : options.files) spit(dir + "/" + name, bytes);
+  const std::string pictures = pictures_of_run(options, tmpl);
   const std::string path = (options.bin_dir.empty() ? bin_dir() : options.bin_dir) + "/" + program;
 
   PtyResult r;
   winsize ws{};
   ws.ws_row = 24;
   ws.ws_col = 80;
-  int master = -1;
-  const pid_t pid = fork_program([&] { return ::forkpty(&master, nullptr, nullptr, &ws); });
-  if (pid < 0) throw std::runtime_error("forkpty failed");
+  // The terminal is made, and its modes read, before the program's process
+  // exists: the program may put the terminal in raw mode at once, so modes
+  // read after the fork could already be its own.
+  // Both ends are closed on exec, so that a program another thread starts
+  // meanwhile does not keep this terminal open.
+  int master = -1, slave = -1;
+  termios before{};
+  const pid_t pid = fork_program([&] {
+    if (::openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return pid_t{-1};
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
+    ::tcgetattr(slave, &before);
+    return ::fork();
+  });
+  if (pid < 0) throw std::runtime_error("openpty or fork failed");
+  r.lflag_before = before.c_lflag;
   if (pid == 0) {
-    // forkpty made the child a session leader: its own process group.
+    // A session of its own on the terminal: its own process group, the
+    // terminal its controlling terminal and standard files.
+    ::close(master);
+    if (::login_tty(slave) != 0) ::_exit(126);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     ::unsetenv("LINEKIT_PRINTER");
     ::unsetenv("LINEKIT_PICTURES");
     for (const auto& [k, v] : options.env) ::setenv(k.c_str(), v.c_str(), 1);
+    if (!pictures.empty()) ::setenv("LINEKIT_PICTURES", pictures.c_str(), 1);
     if (options.job_control) run_as_job(path, program, options.before_start);
     if (options.before_start) options.before_start();
     ::execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  termios before{};
-  ::tcgetattr(master, &before);
-  r.lflag_before = before.c_lflag;
+  ::close(slave);
 
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
@@ -456,6 +494,7 @@ PtyResult run_pty(const std::string& program, const std::vector<PtyStep>& steps,
   ::close(master);
   r.files = collect_files(dir);
   remove_tree(dir);
+  if (!pictures.empty()) remove_tree(pictures);
   if (!r.timed_out && !r.left_behind.empty()) {
     ADD_FAILURE() << program << " left a process behind: " << r.left_behind.front();
   }
