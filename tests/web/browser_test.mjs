@@ -55,9 +55,9 @@ const screen = () => page.$eval('#terminal .xterm-rows', (rows) =>
   [...rows.children].map((r) => r.textContent.replace(/\u00a0/g, ' ').trimEnd()).join('\n'));
 const printer = () => page.$eval('#printer', (p) => p.textContent);
 const files = () => page.$$eval('#files a', (as) => as.map((a) => a.getAttribute('download')));
-// The pictures shown, by name, each with whether the browser could draw it.
-const pictures = () => page.$$eval('#pictures img', (imgs) => imgs.map((i) => ({
-  name: i.alt, drawn: i.complete && i.naturalWidth > 0 })));
+// The pictures shown, by name, each with whether the browser drew it.
+const pictures = () => page.$$eval('#pictures figure', (figs) => figs.map((f) => ({
+  name: f.dataset.name, drawn: (f.querySelector('svg')?.getBoundingClientRect().width || 0) > 0 })));
 const picturesDrawn = (names) => (shown) =>
   names.every((n) => shown.some((p) => p.name === n && p.drawn));
 const sent = () => page.evaluate(() => String.fromCharCode(...window.screenBytes));
@@ -195,8 +195,15 @@ test('keys typed ahead reach the next program; Volume 4 prints the manual; Ctrl-
   await waitFor('the end of the program', status, (t) => t.includes('linekit4 ended with exit status 1'));
 });
 
-test('clear files empties the files and the printer panes', async () => {
+test('clear files asks first, naming how many files go, then empties the files and the printer panes', async () => {
+  const before = (await files()).length + (await pictures()).length;
   await page.click('#clear-files');
+  const question = await page.$eval('#confirm-clear-text', (p) => p.textContent);
+  assert.ok(question.includes(`all ${before} files`), question);
+  await page.keyboard.press('Escape');
+  assert.equal((await files()).length + (await pictures()).length, before, 'Escape keeps the files');
+  await page.click('#clear-files');
+  await page.click('#confirm-clear-yes');
   await waitFor('no files', files, (f) => f.length === 0);
   assert.equal(await printer(), '');
 });
