@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "module_run.h"
+#include "report_number.h"
 
 namespace {
 
@@ -93,6 +94,19 @@ TEST(Vez, ModulusOfExactlySevenTenthsTakesTheFirstForms) {
            "Dielectric loss attenuation = 1.809218E-02 dB./cm",
            "Conductor loss attenuation = 7.830538E-02 dB./cm",
            "Total attenuation = 9.639756E-02 dB./cm."}));
+}
+
+TEST(Vez, ThinSubstrateRunsToTheEnd) {
+  // H / (S + 2W) = .036 at k = .3: k1' is 1 in single precision. The exact
+  // conformal mapping gives q = .07704734, Kappa Eff. = 1.678017 and
+  // Zc = 118.8945 ohms.
+  const auto r = session::run("linekit1", session::keys({"F", ".35", ".3", "0", ".036", "9.8",
+                                                         "y", ".001", "10", "n", "x"}));
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string report = r.file("FDATA");
+  EXPECT_NEAR(session::number_after(report, "Kappa Eff.="), 1.678017, 1.678017 * 2e-5);
+  EXPECT_NEAR(session::number_after(report, "Zc ="), 118.8945, 118.8945 * 2e-5);
+  EXPECT_NE(report.find("Total attenuation = "), std::string::npos) << report;
 }
 
 TEST(Vez, NegativeFrequencyStopsWithTheImpedanceFiled) {

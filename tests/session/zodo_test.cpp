@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "module_run.h"
+#include "report_number.h"
 
 namespace {
 
@@ -80,6 +81,18 @@ TEST(Zodo, WideStripTakesTheFirstRatioAndTheSeriesForK) {
                              "Dielectric loss attenuation = 1.349148E-02 dB./cm",
                              "Conductor loss attenuation = 6.691634E-03 dB./cm",
                              "Total attenuation = 2.018311E-02 dB./cm."}));
+}
+
+TEST(Zodo, StripTenTimesWiderThanItsSpacingRunsToTheEnd) {
+  // W/2H = 10: k' is 1 in single precision. The exact impedance of the strip
+  // of no thickness, from its elliptic integrals, is 6.085642 ohms.
+  const auto r = session::run(
+      "linekit1", session::keys({"D", "40", "0", "4", "2.2", "y", ".001", "10", "n", "x"}));
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string report = r.file("DDATA");
+  EXPECT_NEAR(session::number_after(report, "Characteristic impedance Zc = "), 6.085642,
+              6.085642 * 2e-5);
+  EXPECT_NE(report.find("Total attenuation = "), std::string::npos) << report;
 }
 
 TEST(Zodo, NegativeFrequencyStopsWithTheImpedanceFiled) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "elliptic_reference.h"
 #include "fatal_of.h"
 
 namespace {
@@ -21,6 +22,16 @@ TEST(EllipticRatio, FollowsTheTrueRatioOnBothSidesOfTheSwitch) {
     float m, ratio;
   } cases[] = {{0.3f, 0.6119434f}, {0.5f, 0.7817010f}, {0.9f, 1.3782946f}, {0.99f, 2.1261804f}};
   for (const auto& c : cases) EXPECT_NEAR(elliptic_ratio(c.m).value(), c.ratio, 2e-5) << c.m;
+}
+
+TEST(EllipticRatio, SmallModuliKeepTheirDigits) {
+  // m' = sqrt(1 - m^2) lies within m^2/2 of 1 and is exactly 1 once m^2 is
+  // below 2^-25; the ratio, about pi / ln(16 / m^2), must still follow the
+  // true one. 2e-6 allows for pi = 3.14159 (8.4e-7) and the rounding.
+  for (float m : {0.124f, 0.05f, 0.01f, 1e-3f, 1.7e-4f, 1e-8f, 1e-20f, 1e-38f, -0.01f}) {
+    const double want = reference::elliptic_ratio(std::fabs(m));
+    EXPECT_LT(reference::relative_error(elliptic_ratio(m).value(), want), 2e-6) << m;
+  }
 }
 
 TEST(EllipticRatio, SwitchesJustAboveSevenTenths) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "elliptic_reference.h"
 #include "fatal_of.h"
 
 namespace {
@@ -29,6 +32,31 @@ TEST(CoplanarWaveguide, ParametersAndLossesOnBothSidesOfTheSwitch) {
     EXPECT_EQ(line.Zc.value(), c.Zc) << c.S;
     EXPECT_EQ(coplanar_dielectric_loss(line, 9.8f, 10, 0.001f).value(), c.ad) << c.S;
     EXPECT_EQ(coplanar_conductor_loss(line, c.W, c.S, c.T, 10).value(), c.ac) << c.S;
+  }
+}
+
+TEST(CoplanarWaveguide, ThinSubstratesAndNarrowStripsFollowTheExactMapping) {
+  // q = (K(k1)/K(k1')) / (2 K(k)/K(k')), Kappa Eff. = 1 + q (Kappa - 1) and
+  // Zc = 30 pi / (sqrt(Kappa Eff.) K(k)/K(k')), Kappa = 9.8. A thin substrate
+  // (S + 2W = 1 mm, H small) makes k1 small; a narrow strip between wide
+  // slots makes k small: either leaves its complement 1 in single precision.
+  const struct {
+    float W, S, H;
+  } cases[] = {{0.35f, 0.3f, 0.1f},   {0.35f, 0.3f, 0.063f}, {0.35f, 0.3f, 0.036f},
+               {0.35f, 0.3f, 0.02f},  {0.2f, 0.6f, 0.036f},  {0.2f, 0.6f, 0.02f},
+               {0.2f, 0.6f, 0.012f},  {1, 0.004f, 0.635f},  {1, 0.001f, 0.635f}};
+  for (const auto& c : cases) {
+    const double W = c.W, S = c.S, H = c.H;
+    const double k = S / (S + 2 * W);
+    const double k1 = std::sinh(M_PI * S / (4 * H)) / std::sinh(M_PI * (S + 2 * W) / (4 * H));
+    const double r = reference::elliptic_ratio(k);
+    const double keff = 1 + reference::elliptic_ratio(k1) / (2 * r) * 8.8;
+    const double Zc = 30 * M_PI / (std::sqrt(keff) * r);
+    Coplanar line{};
+    ASSERT_EQ(fatal_of([&] { line = coplanar_waveguide(c.W, c.S, c.H, 9.8f); }), "no fatal error")
+        << c.S << " " << c.H;
+    EXPECT_LT(reference::relative_error(line.keff.value(), keff), 2e-5) << c.S << " " << c.H;
+    EXPECT_LT(reference::relative_error(line.Zc.value(), Zc), 2e-5) << c.S << " " << c.H;
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "elliptic_reference.h"
 #include "fatal_of.h"
 
 namespace {
@@ -27,6 +30,22 @@ TEST(StripLine, ImpedanceAndLossesOfNarrowAndWideStrips) {
     EXPECT_EQ(line.Zc.value(), c.Zc) << c.W;
     EXPECT_EQ(strip_dielectric_loss(2.2, 10, 0.001).value(), c.ad) << c.W;
     EXPECT_EQ(strip_conductor_loss(line, c.W, c.T, 2, 10).value(), c.ac) << c.W;
+  }
+}
+
+TEST(StripLine, WideStripsFollowTheExactImpedance) {
+  // Zc = 30 pi / sqrt(Kappa) K(k)/K(k'), k = sech(pi W / (2 2H)), for 2H = 4
+  // and Kappa = 2.2. From W/2H = 5.96 on, k' is 1 in single precision.
+  for (float w_per_2h : {4.0f, 5.0f, 5.9f, 5.96f, 6.0f, 10.0f, 20.0f, 35.0f, 50.0f}) {
+    const float W = 4 * w_per_2h;
+    const double k = 1 / std::cosh(M_PI * W / 8);
+    const double want = 30 * M_PI / std::sqrt(2.2) * reference::elliptic_ratio(k);
+    StripLine line{};
+    ASSERT_EQ(fatal_of([&] { line = strip_line(W, 2, 2.2); }), "no fatal error") << w_per_2h;
+    EXPECT_LT(reference::relative_error(line.Zc.value(), want), 2e-5) << w_per_2h;
+    EXPECT_EQ(fatal_of([&] { strip_conductor_loss(line, W, W * 0.001f, 2, 10); }),
+              "no fatal error")
+        << w_per_2h;
   }
 }
 
