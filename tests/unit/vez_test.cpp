@@ -15,23 +15,26 @@ using namespace lk::volume1;
 
 TEST(CoplanarWaveguide, ParametersAndLossesOnBothSidesOfTheSwitch) {
   // H = .635, Kappa = 9.8, tan delta = .001 at 10 GHz. k = .5 takes the first
-  // forms; k = .833 (and k1 = .754) the second ones.
+  // forms; k = .833 (and k1 = .754) the second ones. The expected values are
+  // the formulas worked in exact arithmetic (40 digits) from the same float
+  // inputs and constants; single precision may differ by its rounding only
+  // (below 4e-7 here), while the other form of a ratio differs by 2e-5 or
+  // more at these moduli.
   const struct {
     float W, S, T;
-    float q, keff, Zc, ad, ac;
+    double q, keff, Zc, ad, ac;
   } cases[] = {
-      {0.2f, 0.4f, 0.003f, 0x1.e00a4ap-2f, 0x1.4805aap+2f, 0x1.aa0c60p+5f, 0x1.2e6b78p-6f,
-       0x1.735820p-4f},
-      {0.1f, 1, 0.001f, 0x1.c4c698p-2f, 0x1.3906d4p+2f, 0x1.1b3018p+5f, 0x1.23fef0p-6f,
-       0x1.d63b2ep-4f},
+      {0.2f, 0.4f, 0.003f, 0.4687892064, 5.125345105, 53.25604947, 0.01845823785, 0.09066018295},
+      {0.1f, 1, 0.001f, 0.4421638722, 4.89104216, 35.39848115, 0.01782201244, 0.1148025266},
   };
   for (const auto& c : cases) {
     const Coplanar line = coplanar_waveguide(c.W, c.S, 0.635f, 9.8f);
-    EXPECT_EQ(line.q.value(), c.q) << c.S;
-    EXPECT_EQ(line.keff.value(), c.keff) << c.S;
-    EXPECT_EQ(line.Zc.value(), c.Zc) << c.S;
-    EXPECT_EQ(coplanar_dielectric_loss(line, 9.8f, 10, 0.001f).value(), c.ad) << c.S;
-    EXPECT_EQ(coplanar_conductor_loss(line, c.W, c.S, c.T, 10).value(), c.ac) << c.S;
+    const double got[] = {line.q.value(), line.keff.value(), line.Zc.value(),
+                          coplanar_dielectric_loss(line, 9.8f, 10, 0.001f).value(),
+                          coplanar_conductor_loss(line, c.W, c.S, c.T, 10).value()};
+    const double want[] = {c.q, c.keff, c.Zc, c.ad, c.ac};
+    for (int i = 0; i < 5; ++i)
+      EXPECT_LT(reference::relative_error(got[i], want[i]), 1e-6) << c.S << " value " << i;
   }
 }
 
