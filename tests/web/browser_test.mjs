@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, serve } from './page_driver.mjs';
+import { launchBrowser, pageReader, serve } from './page_driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webDir = process.env.LINEKIT_WEB_DIR || path.join(root, 'build-web/web');
@@ -50,48 +50,9 @@ after(async () => {
   server?.close();
 });
 
-// The terminal's rows as text.
-const screen = () => page.$eval('#terminal .xterm-rows', (rows) =>
-  [...rows.children].map((r) => r.textContent.replace(/\u00a0/g, ' ').trimEnd()).join('\n'));
-const printer = () => page.$eval('#printer', (p) => p.textContent);
-const files = () => page.$$eval('#files a', (as) => as.map((a) => a.getAttribute('download')));
-// The pictures shown, by name, each with whether the browser drew it.
-const pictures = () => page.$$eval('#pictures figure', (figs) => figs.map((f) => ({
-  name: f.dataset.name, drawn: (f.querySelector('svg')?.getBoundingClientRect().width || 0) > 0 })));
-const picturesDrawn = (names) => (shown) =>
-  names.every((n) => shown.some((p) => p.name === n && p.drawn));
+const { screen, printer, files, pictures, picturesDrawn, status, waitFor, onScreen, answer, dialogue,
+        toVolume } = pageReader(() => page);
 const sent = () => page.evaluate(() => String.fromCharCode(...window.screenBytes));
-const status = () => page.$eval('#status', (s) => s.textContent);
-
-async function waitFor(what, get, want, ms = 15000) {
-  const end = Date.now() + ms;
-  let last = '';
-  while (Date.now() < end) {
-    last = await get();
-    if (want(last)) return last;
-    await new Promise((r) => setTimeout(r, 25));
-  }
-  assert.fail(`waited for ${what}; last seen:\n${typeof last === "string" ? last : JSON.stringify(last)}`);
-}
-const onScreen = (text) => waitFor(`"${text}" on the screen`, screen, (s) => s.includes(text));
-
-// Waits for the prompt, then types the answer and ENTER.
-async function answer(prompt, text) {
-  await onScreen(prompt);
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-}
-
-// Answers each prompt in turn.
-async function dialogue(steps) {
-  for (const [prompt, text] of steps) await answer(prompt, text);
-}
-
-async function toVolume(v) {
-  await answer('LINEKITWORKSHOP', '');
-  await answer('consists of 16 software modules', '');
-  await answer('ENTER X TO END THE PROGRAM.', v);
-}
 
 test('a RUDE session with a hard copy: the screen, the report file and the printer', async () => {
   await page.click('#terminal');

@@ -1,5 +1,6 @@
 // What the browser test and the page benchmark share: a static server for
 // the page on 127.0.0.1 and a headless Chromium with a fresh profile.
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -42,4 +43,59 @@ export function launchBrowser() {
     userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'linekit-chromium-')),
     defaultViewport: { width: 1400, height: 900 },
   });
+}
+
+// What a test reads of the page and how it answers prompts, for the page
+// that `getPage()` returns.
+export function pageReader(getPage) {
+  const page = () => getPage();
+  // The terminal's rows as text, from its buffer (the widget draws no rows
+  // while it is scrolled out of view).
+  const screen = () => page().evaluate(() => {
+    const term = window.workbench.terminal;
+    const buf = term.buffer.active;
+    const out = [];
+    for (let i = 0; i < term.rows; i++) out.push((buf.getLine(buf.viewportY + i)?.translateToString(true) ?? '').trimEnd());
+    return out.join('\n');
+  });
+  const printer = () => page().$eval('#printer', (p) => p.textContent);
+  const files = () => page().$$eval('#files a', (as) => as.map((a) => a.getAttribute('download')));
+  // The pictures shown, by name, each with whether the browser drew it.
+  const pictures = () => page().$$eval('#pictures figure', (figs) => figs.map((f) => ({
+    name: f.dataset.name, drawn: (f.querySelector('svg')?.getBoundingClientRect().width || 0) > 0 })));
+  const picturesDrawn = (names) => (shown) =>
+    names.every((n) => shown.some((p) => p.name === n && p.drawn));
+  const status = () => page().$eval('#status', (s) => s.textContent);
+
+  async function waitFor(what, get, want, ms = 15000) {
+    const end = Date.now() + ms;
+    let last = '';
+    while (Date.now() < end) {
+      last = await get();
+      if (want(last)) return last;
+      await new Promise((r) => setTimeout(r, 25));
+    }
+    assert.fail(`waited for ${what}; last seen:\n${typeof last === 'string' ? last : JSON.stringify(last)}`);
+  }
+  const onScreen = (text) => waitFor(`"${text}" on the screen`, screen, (s) => s.includes(text));
+  // The program waits at a prompt whose text holds `text`.
+  const atPrompt = (text) => waitFor(`the prompt "${text}"`,
+    () => page().evaluate(() => window.workbench.prompt?.text || ''), (t) => t.includes(text));
+
+  // Waits for the prompt, then types the answer and ENTER.
+  async function answer(prompt, text) {
+    await onScreen(prompt);
+    await page().keyboard.type(text);
+    await page().keyboard.press('Enter');
+  }
+  async function dialogue(steps) {
+    for (const [prompt, text] of steps) await answer(prompt, text);
+  }
+  async function toVolume(v) {
+    await answer('LINEKITWORKSHOP', '');
+    await answer('consists of 16 software modules', '');
+    await answer('ENTER X TO END THE PROGRAM.', v);
+  }
+  return { screen, printer, files, pictures, picturesDrawn, status, waitFor, onScreen, atPrompt,
+           answer, dialogue, toVolume };
 }

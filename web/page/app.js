@@ -176,10 +176,12 @@
     prompt: null,
     onPrompt(fn) { listeners.prompt.push(fn); },
     // Types `text` in place of what is typed at the waiting prompt (End,
-    // Ctrl-U, then the text): nothing is entered until ENTER.
+    // Ctrl-U, then the text): nothing is entered until ENTER, which the
+    // terminal then takes (focused where it is, the page not scrolled).
     type(text) {
       if (workbench.prompt === null) return false;
       sendKeys('\x05\x15' + text);
+      term.textarea?.focus({ preventScroll: true });
       return true;
     },
     answers: () => visit.answers.slice(),

@@ -41,7 +41,7 @@
   // under the heading that names the kind's circles.
   function legendOf(svg, kind, n) {
     let inKind = false;
-    for (const t of svg.querySelectorAll('g.labels text')) {
+    for (const t of svg.querySelectorAll('text')) {
       const s = t.textContent.trim();
       if (t.getAttribute('font-weight') === 'bold' && /circles/i.test(s)) {
         inKind = new RegExp('^' + kind, 'i').test(s);
@@ -149,19 +149,24 @@
       (d < 1e-12 ? 'infinite' : zr.toFixed(4) + signed(zi));
   }
 
+  // The terminal may be out of view: the read-out says what was typed.
+  function typed(text) {
+    if (wb.type(text)) readout.textContent = `Typed ${text}: ENTER answers with it.`;
+  }
+
   function click(svg, e) {
     if (want === null) return;
     const ring = ringAt(e);
     if (want.circles && ring !== null && ring.dataset.circles === want.circles) {
       e.preventDefault();
-      wb.type(ring.dataset.answer);
+      typed(ring.dataset.answer);
       return;
     }
     const plane = svg.querySelector('g.plane');
     if (want.plane && plane.dataset.plane === want.plane) {
       e.preventDefault();
       const g = gammaAt(plane, e);
-      if (g !== null) wb.type(numberText(g.re) + ',' + numberText(g.im));
+      if (g !== null) typed(numberText(g.re) + ',' + numberText(g.im));
     }
   }
 
