@@ -1,5 +1,6 @@
 // Ridge waveguide: the resonance function and its normalized cutoff
-// wavelength; expected values worked in single precision by hand calculation.
+// wavelength. The expected values are the formulas and the search worked in
+// exact arithmetic (40 digits) from the same float inputs and constants.
 #include <gtest/gtest.h>
 
 #include "fatal_of.h"
@@ -15,15 +16,26 @@ const F kA = 2.286;
 const F kB = 1.016;
 
 TEST(Zorizad, TableRidgesAndTheirResonance) {
-  const F w = lk::volume1::table_width(kA, 5);
-  const F s = lk::volume1::table_spacing(kB, 5);
-  EXPECT_EQ(w.value(), 1.1430000066757202f);
-  EXPECT_EQ(s.value(), 0.30480003356933594f);
-  const lk::volume1::RidgeResonance f({kA, kB, w, s});
-  EXPECT_EQ(f(3).value(), 0.44656944274902344f);
+  // W = 0.1 m a and S = b (0.1 + 0.05 (n - 1)), within their two roundings.
+  for (int i = 1; i <= 9; ++i) {
+    const double w = 0.1 * i * kA.value();
+    const double s = (0.1 + 0.05 * (i - 1)) * kB.value();
+    EXPECT_NEAR(lk::volume1::table_width(kA, i).value(), w, 3e-7 * w) << i;
+    EXPECT_NEAR(lk::volume1::table_spacing(kB, i).value(), s, 3e-7 * s) << i;
+  }
+  // W = a/2, S = .3 b at x = 3: A/x = .251164, -cot = -1.73205,
+  // B/x^3 = .0029589 and tan / delta = 1.92450 add up to .4465694102; single
+  // precision's rounding of those terms stays below 1e-6.
+  const lk::volume1::RidgeResonance f({kA, kB, lk::volume1::table_width(kA, 5),
+                                       lk::volume1::table_spacing(kB, 5)});
+  EXPECT_NEAR(f(3).value(), 0.4465694102, 1e-6);
 }
 
 TEST(Zorizad, FirstAndLastRowsOfTheTable) {
+  // At every trial point of these searches (and of the single ridge below)
+  // |F| is at least 8.6e-5 of its largest term, far above single precision's
+  // rounding of the terms, so the float search takes the same steps and ends
+  // on the same multiples of 1/512.
   const float first[9] = {4.060546875f, 4.724609375f, 5.134765625f, 5.341796875f, 5.376953125f,
                           5.240234375f, 4.912109375f, 4.361328125f, 3.478515625f};
   const float last[9] = {2.396484375f, 2.525390625f, 2.611328125f, 2.650390625f, 2.646484375f,
