@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, pageReader, serve } from './page_driver.mjs';
+import { openPage, pageReader } from './page_driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webDir = process.env.LINEKIT_WEB_DIR || path.join(root, 'build-web/web');
@@ -17,16 +17,10 @@ const webDir = process.env.LINEKIT_WEB_DIR || path.join(root, 'build-web/web');
 let server;
 let browser;
 let page;
-let url;
 
 before(async () => {
-  server = await serve(webDir);
-  url = `http://127.0.0.1:${server.address().port}/index.html`;
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  page.on('pageerror', (e) => console.error('page error:', e.message));
   // Every byte the programs send to the terminal widget, kept for the test.
-  await page.evaluateOnNewDocument(() => {
+  ({ server, browser, page } = await openPage(webDir, (page) => page.evaluateOnNewDocument(() => {
     let widget;
     window.screenBytes = [];
     Object.defineProperty(globalThis, 'Terminal', {
@@ -41,8 +35,7 @@ before(async () => {
         widget = cls;
       },
     });
-  });
-  await page.goto(url);
+  })));
 });
 
 after(async () => {

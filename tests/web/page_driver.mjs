@@ -45,6 +45,20 @@ export function launchBrowser() {
   });
 }
 
+// The page served from `dir` (a relative name from the current directory)
+// in a fresh browser, errors of the page logged; `prepare(page)` runs
+// before the page is opened.
+export async function openPage(dir, prepare = async () => {}) {
+  const server = await serve(path.resolve(dir));
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const browser = await launchBrowser();
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => console.error('page error:', e.message));
+  await prepare(page);
+  await page.goto(url);
+  return { server, browser, page, url };
+}
+
 // What a test reads of the page and how it answers prompts, for the page
 // that `getPage()` returns.
 export function pageReader(getPage) {

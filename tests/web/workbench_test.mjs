@@ -13,10 +13,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, pageReader, serve } from './page_driver.mjs';
+import { launchBrowser, openPage, pageReader } from './page_driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const webDir = path.resolve(process.env.LINEKIT_WEB_DIR || path.join(root, 'build-web/web'));
+const webDir = process.env.LINEKIT_WEB_DIR || path.join(root, 'build-web/web');
 const programsDir = process.env.LINEKIT_PROGRAMS_DIR ||
   [path.join(root, 'build'), path.join(root, 'build-web/node/programs')]
     .find((d) => fs.existsSync(path.join(d, 'linekit')));
@@ -29,13 +29,7 @@ const { screen, printer, files, waitFor, onScreen, atPrompt, answer, dialogue, t
   pageReader(() => page);
 
 before(async () => {
-  server = await serve(webDir);
-  url = `http://127.0.0.1:${server.address().port}/index.html`;
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  page.on('pageerror', (e) => console.error('page error:', e.message));
-  await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(url);
+  ({ server, browser, page, url } = await openPage(webDir, (page) => page.setViewport({ width: 1280, height: 900 })));
 });
 
 after(async () => {
@@ -162,4 +156,156 @@ test('a VARIDIZI design with a noise circle, a gain circle and an own Gamma-s ch
                              point, '3', '1,1', 'n']);
   assert.ok((await screen()).includes(`Gamma-s = ${point.split(',')[0]} +j`), await screen());
   design = { answers, screen: await rows() };
+});
+
+test('a link with the answers reaches the same screen; answers.txt replays natively to the same screen', async () => {
+  assert.ok(design, 'needs the design made by clicks');
+  // answers.txt: one answer a line.
+  const text = await page.evaluate(async () => {
+    const a = document.getElementById('download-answers');
+    a.addEventListener('click', (e) => e.preventDefault(), { once: true });
+    a.click();
+    return (await fetch(a.href)).text();
+  });
+  assert.equal(text, design.answers.map((a) => a + '\n').join(''));
+
+  await page.click('#copy-link');
+  const link = await page.evaluate(() => location.href);
+  assert.ok(link.endsWith('#answers=' + encodeURIComponent(design.answers.join('\n'))), link);
+  const other = await browser.newPage();
+  try {
+    await other.setViewport({ width: 1280, height: 900 });
+    await other.goto(link);
+    const { screen: otherScreen, waitFor: wait } = pageReader(() => other);
+    await wait('the same screen', otherScreen, (s) => s.replace(/\n+$/, '') === design.screen.join('\n'));
+    assert.equal(await other.evaluate(() => window.workbench.prompt?.text),
+                 'Do you want to do a two stage design (y or n)');
+  } finally {
+    await other.close();
+  }
+
+  // Natively, the screen after its last clear holds the same rows; the
+  // piped script then ends at the waiting prompt.
+  assert.ok(programsDir, 'no native programs: build them, or name them in LINEKIT_PROGRAMS_DIR');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'linekit-answers-'));
+  let out;
+  try {
+    out = execFileSync(path.join(programsDir, 'linekit'), {
+      cwd: dir, input: Buffer.from(text, 'latin1'), env: { ...process.env, LINEKIT_PRINTER: path.join(dir, 'prn') },
+    });
+  } catch (e) {
+    out = e.stdout;  // "Input past end": exit status 1
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+  const native = out.toString('latin1');
+  const end = '\nInput past end in VARIDIZI\n';
+  assert.ok(native.endsWith(end), native.slice(-200));
+  const last = native.slice(native.lastIndexOf('\f') + 1, -end.length).split('\n').map((l) => l.trimEnd());
+  assert.deepEqual(last.slice(-design.screen.length), design.screen);
+});
+
+test('a malformed link says so above the terminal and starts the launcher as usual', async () => {
+  const other = await browser.newPage();
+  try {
+    await other.goto(url + '#answers=%E0%A4%A');
+    const { onScreen: seen } = pageReader(() => other);
+    await seen('LINEKITWORKSHOP');
+    assert.match(await other.$eval('#notice', (n) => (n.hidden ? '' : n.textContent)), /could not be read/);
+  } finally {
+    await other.close();
+  }
+});
+
+test('undo in RUDE: the question answered last asks again, and ADATA is as it was then', async () => {
+  await page.evaluate(() => window.workbench.restart());
+  await page.click('#terminal');
+  await toVolume('V1');
+  await dialogue([['TYPE THE LETTER OF A MODULE', 'A'], ['Strip width in mm.?', '1'], ['Strip thickness in mm.?', '.01'],
+                  ['Substrate thickness in mm.?', '1'], ['Kappa and kappa Y?', '10,10'],
+                  ['evaluate the attenuation (y or n)?', 'y'], ['Loss tangent?', '.0002']]);
+  await atPrompt('Frequency in GHz.');
+  const adata = () => page.evaluate(async () => {
+    const a = [...document.querySelectorAll('#files a')].find((l) => l.download === 'ADATA');
+    return a ? [...new Uint8Array(await (await fetch(a.href)).arrayBuffer())] : null;
+  });
+  const then = await adata();
+  await page.keyboard.type('10');
+  await enter();
+  await atPrompt('Do you want a hard copy print out');
+  await page.click('#undo');
+  await atPrompt('Frequency in GHz.');
+  assert.equal(await lastRow(), 'Frequency in GHz. ?');
+  await waitFor('ADATA as it was', adata, (b) => JSON.stringify(b) === JSON.stringify(then));
+  // F2 undoes too, and again.
+  await page.keyboard.press('F2');
+  await atPrompt('Loss tangent');
+  assert.equal(await lastRow(), 'Loss tangent?');
+  assert.equal((await page.evaluate(() => window.workbench.answers())).at(-1), 'y');
+});
+
+test('undo in VARIDIZI after the circles are printed: no printer line after that prompt', async () => {
+  await page.evaluate(() => window.workbench.restart());
+  await page.click('#terminal');
+  await toVolume('V3');
+  await dialogue(DEVICE);
+  await atPrompt('Specify desired decrement.');
+  const then = await page.evaluate(() => window.workbench.printerVisit());
+  await page.keyboard.type('1');
+  await enter();
+  await atPrompt('Do you want to design for minimum noise figure');
+  const later = await page.evaluate(() => window.workbench.printerVisit());
+  assert.ok(later.length > then.length, 'the conjugate design is printed');
+  await page.click('#undo');
+  await atPrompt('Specify desired decrement.');
+  assert.deepEqual(await page.evaluate(() => window.workbench.printerVisit()), then);
+  await waitFor('the printer pane as then', printer, (p) => p.replace(/\n$/, '').endsWith(then.at(-1)));
+});
+
+test('at 1280 px the printer pane shows a VARIDIZI table line whole', async () => {
+  await page.setViewport({ width: 1280, height: 900 });
+  await waitFor('the pane without a sideways scroll', () => page.$eval('#printer', (p) => ({
+    lines: p.textContent.split('\n').length, whole: p.scrollWidth <= p.clientWidth,
+    tall: p.clientHeight / parseFloat(getComputedStyle(p).lineHeight) })), (f) => f.whole && f.tall >= 30);
+  assert.ok((await printer()).includes('K>1,Transistor is absolutely stable. Gpmax= 46.88333       gpmax= 6.935404'));
+});
+
+test('the viewer opens a picture large and closes by Escape, its button or a click outside', async () => {
+  const viewer = () => page.evaluate(() => {
+    const d = document.getElementById('viewer');
+    const svg = d.querySelector('svg');
+    const r = svg?.getBoundingClientRect();
+    return { open: d.open, size: r ? Math.max(r.width, r.height) : 0, side: Math.min(innerWidth, innerHeight) };
+  });
+  for (const close of ['Escape', 'button', 'outside']) {
+    await page.click('#pictures figure button');
+    const v = await viewer();
+    assert.equal(v.open, true);
+    assert.ok(v.size >= 0.9 * v.side, JSON.stringify(v));
+    if (close === 'Escape') await page.keyboard.press('Escape');
+    if (close === 'button') await page.click('#viewer-close');
+    if (close === 'outside') await page.mouse.click(3, 3);
+    assert.equal((await viewer()).open, false, `closed by ${close}`);
+  }
+});
+
+test('axe-core finds nothing serious or critical on the page after a module run', async () => {
+  await page.addScriptTag({ path: path.join(root, 'node_modules/axe-core/axe.min.js') });
+  const found = await page.evaluate(async () => (await window.axe.run(document))
+    .violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  assert.deepEqual(found, []);
+});
+
+test('after a visit the page loads and reaches the title screen with no network', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await waitFor('the page under its service worker', () => page.evaluate(() => navigator.serviceWorker.controller !== null),
+                (c) => c);
+  await page.setOfflineMode(true);
+  try {
+    await page.goto(url);
+    await onScreen('LINEKITWORKSHOP');
+  } finally {
+    await page.setOfflineMode(false);
+  }
 });

@@ -64,6 +64,11 @@
   new ResizeObserver(fit).observe(document.querySelector('main'));
   document.fonts?.ready.then(fit);
 
+  // After the first visit the page runs with no network.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy of the page', e));
+  }
+
   const wasm = WebAssembly.compileStreaming(fetch('linekit.wasm')).catch(
     () => fetch('linekit.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
 
