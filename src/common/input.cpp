@@ -8,6 +8,7 @@
 #include "common/fatal.h"
 #include "common/keyboard.h"
 #include "common/output.h"
+#include "common/printer.h"
 #include "common/signals.h"
 #include "common/web_host.h"
 
@@ -140,6 +141,8 @@ struct Scanner {
 };
 
 ScanResult ask(std::string_view prompt, Form form, const std::vector<ValueKind>& kinds) {
+  // A prompt after printing ends the hard copy.
+  printer_copy_done();
   for (;;) {
     put_text(Dest::Screen, prompt);
     if (form == Form::Question) put_text(Dest::Screen, "? ");

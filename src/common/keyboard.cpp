@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,10 @@ void* g_redraw_arg = nullptr;
 
 // One byte of standard input; false at the end of input.
 bool read_byte(char& c) {
+  static const bool tty = tio::is_terminal(STDIN_FILENO);
   for (;;) {
     if (take_continued() && g_redraw != nullptr) g_redraw(g_redraw_arg);
-    const long n = tio::read_byte(c);
+    const long n = tty ? read_terminal_byte(c) : tio::read_byte(c);
     if (n == 1) return true;
     if (n == 0) return false;
     if (errno == EINTR) {
@@ -380,18 +382,58 @@ class Editor {
   std::string draft_;
 };
 
-// One line of piped input.
+// The rest of an over-long piped line, up to and including its line end
+// (or the end of input) and never beyond it: taken in pieces where standard
+// input can be looked at before it is taken, else a byte at a time. True
+// when anything but the line end was passed over.
+bool pass_over_rest_of_line() {
+  bool passed = false;
+#ifndef __EMSCRIPTEN__
+  for (;;) {
+    char buf[65536];
+    const long n = tio::peek(buf, sizeof buf);
+    if (n == -2) break;
+    if (n < 0) {
+      if (errno != EINTR) return passed;
+      check_break();
+      continue;
+    }
+    if (n == 0) return passed;
+    const void* lf = ::memchr(buf, '\n', static_cast<size_t>(n));
+    const long piece = lf != nullptr ? static_cast<const char*>(lf) - buf + 1 : n;
+    if (!tio::take(piece)) return passed;
+    passed = passed || piece > 1 || lf == nullptr;
+    if (lf != nullptr) return passed;
+  }
+#endif
+  char c;
+  while (read_byte(c)) {
+    if (c == '\n') break;
+    passed = true;
+  }
+  return passed;
+}
+
+// One line of piped input. Only what can be used is kept: the first
+// kLineMax characters and the one after them (a "\r" there, before the line
+// end, is dropped); the rest of a longer line is passed over as it is read,
+// so that a line without end takes neither memory nor much time.
 std::string pipe_line() {
   std::string line;
   bool any = false;
+  bool cut = false;
   char c;
   while (read_byte(c)) {
     any = true;
     if (c == '\n') break;
     line += c;
+    if (line.size() > kLineMax) {
+      cut = pass_over_rest_of_line();
+      break;
+    }
   }
   if (!any) fatal(msg::input_past_end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > kLineMax) line.resize(kLineMax);
   put_text(Dest::Screen, line);
   return line;

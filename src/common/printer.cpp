@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -20,8 +21,23 @@ namespace lk {
 namespace {
 
 // How long a printer may refuse output, or a printer command take to finish
-// once its input has ended, before it is "Device Timeout".
+// once its input has ended, before it is "Device Timeout": 5 seconds. A test
+// build (LINEKIT_TEST_BUILD, set by the tests' CMake file) takes a shorter
+// time in milliseconds from LINEKIT_TEST_PRINTER_TIMEOUT_MS, so that the
+// tests that wait for the end do not wait 5 seconds each.
 constexpr int kTimeoutMs = 5000;
+int timeout_ms() {
+#ifdef LINEKIT_TEST_BUILD
+  static const int ms = [] {
+    const char* v = std::getenv("LINEKIT_TEST_PRINTER_TIMEOUT_MS");
+    const long n = v != nullptr ? std::strtol(v, nullptr, 10) : 0;
+    return n > 0 && n < kTimeoutMs ? static_cast<int>(n) : kTimeoutMs;
+  }();
+  return ms;
+#else
+  return kTimeoutMs;
+#endif
+}
 // How long a printer command that was told to stop may take to go.
 constexpr int kStopGraceMs = 1000;
 
@@ -100,6 +116,7 @@ class Printer : public Sink {
  public:
   void write(std::string_view bytes) override {
     if (fd_ < 0) open();
+    printed_ = true;
     line_.add(bytes, [this](std::string_view whole) { put(whole); });
   }
 
@@ -117,12 +134,21 @@ class Printer : public Sink {
     const pid_t pid = child_;
     child_ = -1;
     int status = 0;
-    if (!wait_child(pid, kTimeoutMs, status)) {
+    if (!wait_child(pid, timeout_ms(), status)) {
       stop_command(pid);
       if (!quiet) fatal(msg::device_timeout);
       return;
     }
     if (!quiet && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) fatal(msg::device_fault);
+  }
+
+  // The end of a hard copy (anything printed since the last end): a printer
+  // command that has already ended with a failure is a printer fault now,
+  // in the module that printed. One that is still running is not waited for.
+  void copy_done() {
+    if (!printed_) return;
+    printed_ = false;
+    if (fd_ >= 0) notice_command_end();
   }
 
  private:
@@ -137,12 +163,32 @@ class Printer : public Sink {
         continue;
       }
       if (errno == EINTR) continue;
-      if (errno != EAGAIN) fail(errno);
+      if (errno != EAGAIN) {
+        const int err = errno;
+        take_back(done);
+        fail(err);
+      }
       // A printer that takes nothing for a while is not ready.
       pollfd p{fd_, POLLOUT, 0};
-      const int ready = ::poll(&p, 1, kTimeoutMs);
-      if (ready == 0) fail(EAGAIN);
+      const int ready = ::poll(&p, 1, timeout_ms());
+      if (ready == 0) {
+        take_back(done);
+        fail(EAGAIN);
+      }
     }
+  }
+
+  // A printer file that took only the first `done` bytes of a write (full,
+  // or at the file-size limit) has them removed again, so that the file
+  // ends with a whole line and the next program sharing it appends after
+  // that. Only a file can be cut back, and only while nothing has been
+  // appended after the part (the write's end is still the file's end).
+  void take_back(size_t done) {
+    if (done == 0) return;
+    struct stat st {};
+    const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+    if (end < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != end) return;
+    [[maybe_unused]] const int cut = ::ftruncate(fd_, end - static_cast<off_t>(done));
   }
 
   // A printer command that has ended with a failure is a printer fault at
@@ -169,7 +215,7 @@ class Printer : public Sink {
       int status = 0;
       // A printer command that stopped taking output may never end by
       // itself; one whose input has gone ends now.
-      if (err == EAGAIN || !wait_child(pid, kTimeoutMs, status)) stop_command(pid);
+      if (err == EAGAIN || !wait_child(pid, timeout_ms(), status)) stop_command(pid);
     }
     if (err == ENOSPC) fatal(msg::out_of_paper);
     if (err == EAGAIN || err == ETIMEDOUT) fatal(msg::device_timeout);
@@ -208,6 +254,7 @@ class Printer : public Sink {
 
   int fd_ = -1;
   pid_t child_ = -1;
+  bool printed_ = false;  // printed since the last end of a hard copy
   LineBuffer line_;
 };
 
@@ -225,6 +272,8 @@ Printer& printer() {
 [[maybe_unused]] const bool g_attached = (printer(), true);
 
 }  // namespace
+
+void printer_copy_done() { printer().copy_done(); }
 
 void close_printer(bool quiet) {
   printer().close(quiet);

@@ -1,7 +1,10 @@
 #include "common/program.h"
 
+#include <fcntl.h>
 #include <sys/auxv.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +109,19 @@ int command_line(std::string_view name, int argc, char** argv) {
   return 2;
 }
 
+// A standard descriptor the program was started without (closed by the
+// caller) is opened on /dev/null, so that no file the program opens later
+// takes its number: the report file would receive the screen. A closed
+// standard input then reads as the end of input.
+void open_missing_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is the one that is missing.
+    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) ::close(opened);
+  }
+}
+
 }  // namespace
 
 std::string executable_directory(std::string_view exe_link, const char* exec_name,
@@ -171,6 +187,9 @@ void end_program() {
 }
 
 int run_program(std::string_view name, int argc, char** argv, void (*body)()) {
+#ifndef __EMSCRIPTEN__
+  open_missing_standard_descriptors();
+#endif
   if (argc > 1) return command_line(name, argc, argv);
   g_argv0 = argc > 0 ? argv[0] : nullptr;
   set_program_name(name);

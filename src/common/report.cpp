@@ -10,6 +10,7 @@
 #include "common/input.h"
 #include "common/linebuffer.h"
 #include "common/output.h"
+#include "common/printer.h"
 
 namespace lk {
 namespace {
@@ -185,6 +186,7 @@ void closing_sequence() {
   if (answer != "y") return;
   const std::string bytes = read_file(name);
   for (const std::string& field : read_fields(bytes)) print(Dest::Printer, {field});
+  printer_copy_done();
   reset_working_values();
 }
 

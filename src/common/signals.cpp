@@ -1,11 +1,14 @@
 #include "common/signals.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 
 #include "common/fatal.h"
+#include "common/terminal_io.h"
 
 namespace lk {
 namespace {
@@ -99,6 +102,28 @@ bool take_continued() {
   if (g_continued == 0) return false;
   g_continued = 0;
   return true;
+}
+
+long read_terminal_byte(char& c) {
+#ifdef __EMSCRIPTEN__
+  return tio::read_byte(c);  // the page's terminal: no signals
+#else
+  sigset_t acted, before;
+  sigemptyset(&acted);
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCONT}) sigaddset(&acted, sig);
+  ::sigprocmask(SIG_BLOCK, &acted, &before);
+  long n = -1;
+  if (g_break != 0 || g_continued != 0) {
+    errno = EINTR;
+  } else {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (::ppoll(&p, 1, nullptr, &before) >= 0) n = tio::read_byte(c);
+  }
+  const int saved = errno;
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  errno = saved;
+  return n;
+#endif
 }
 
 }  // namespace lk

@@ -18,4 +18,15 @@ bool get_mode(termios& mode);
 // keeping the keys typed ahead; false on a failure.
 bool set_mode(const termios& mode);
 
+#ifndef __EMSCRIPTEN__
+// Standard input looked at before it is taken, where that can be done (a
+// file, a pipe): up to `size` of the bytes that come next, left unread
+// (waiting for them like a read); 0 at the end of input, -1 with errno set on
+// a failure (EINTR when a signal arrived), -2 when standard input cannot be
+// looked at so.
+long peek(char* buf, long size);
+// Takes `n` bytes that peek has shown; false on a failure.
+bool take(long n);
+#endif
+
 }  // namespace lk::tio

@@ -1,6 +1,7 @@
-// The programs on a hostile system: no /proc, a printer file shared by two
-// programs, printer commands that hang, fail or inherit odd signal states,
-// a stop at a prompt, a file-size limit.
+// The programs on a hostile system: no /proc, closed standard descriptors,
+// a printer file shared by two programs, printer commands that hang, fail or
+// inherit odd signal states, a stop at a prompt, a file-size limit, a piped
+// line without end.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -13,6 +14,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -125,6 +127,37 @@ TEST(ProgramStart, WithoutProcTheVolumeComesOnlyFromTheProgramsDirectory) {
 }
 
 // ---------------------------------------------------------------------------
+// Standard descriptors closed by the caller
+
+TEST(ProgramStart, ClosedStandardDescriptorsAreNotTakenByTheReportFile) {
+  // RUDE's 50-ohm line, with pictures asked for in a directory that cannot
+  // be made (a file has its name): the warning goes to standard error while
+  // the report file is open. With the screen or the error output closed at
+  // the start, the report file is the same as with both open and the run
+  // ends as usual; with standard input closed, the first prompt meets the
+  // end of input.
+  const std::string answers = session::keys({"A", ".635", "0", ".635", "9.8,9.8", "n", "n", "x"});
+  session::Options all_open;
+  all_open.files["not-a-directory"] = "";
+  all_open.env["LINEKIT_PICTURES"] = "not-a-directory";
+  const auto open = session::run("linekit1", answers, all_open);
+  ASSERT_EQ(open.exit_status, 0);
+  ASSERT_NE(open.errors.find("pictures not written"), std::string::npos) << open.errors;
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    session::Options o = all_open;
+    o.before_start = [fd] { ::close(fd); };
+    const auto r = session::run("linekit1", answers, o);
+    EXPECT_EQ(r.exit_status, 0) << "descriptor " << fd;
+    EXPECT_EQ(r.file("ADATA"), open.file("ADATA")) << "descriptor " << fd;
+  }
+  session::Options no_input;
+  no_input.before_start = [] { ::close(STDIN_FILENO); };
+  const auto r = session::run("linekit1", answers, no_input);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(ends_with(r.screen, "\nInput past end in linekit1\n")) << r.screen;
+}
+
+// ---------------------------------------------------------------------------
 // The printer
 
 // A manual of `n` distinct lines of 60 characters, and the lines.
@@ -205,8 +238,9 @@ int living_in_group(pid_t group) {
 TEST(Printer, CommandThatDoesNotFinishIsDeviceTimeoutAndIsStopped) {
   // The command reads nothing and would run for 100 s: with a short manual
   // the program waits for it at the end; with a long one the pipe fills
-  // while printing. Either way, after 5 s: "Device Timeout", and nothing of
-  // the command is left running.
+  // while printing. Either way, after the printer's time-out (shortened
+  // here from its 5 s): "Device Timeout", and nothing of the command is left
+  // running.
   struct Case {
     const char* what;
     int lines;
@@ -215,6 +249,7 @@ TEST(Printer, CommandThatDoesNotFinishIsDeviceTimeoutAndIsStopped) {
     session::Options o;
     o.files["manual.doc"] = manual_of(manual_lines('t', c.lines));
     o.env["LINEKIT_PRINTER"] = "|echo $$ > group; sleep 100";
+    o.env["LINEKIT_TEST_PRINTER_TIMEOUT_MS"] = "300";
     const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
     EXPECT_EQ(r.exit_status, 1) << c.what;
     EXPECT_TRUE(ends_with(r.screen, "\nDevice Timeout in linekit4\n")) << c.what << r.screen;
@@ -330,6 +365,79 @@ TEST(FileSizeLimit, ReportFileIsDeviceIOErrorAndKeepsItsWholeLines) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_NE(r.output.find("\r\nDevice I/O Error in RUDE\r\n"), std::string::npos) << r.output;
   EXPECT_EQ(r.files.at("ADATA"), whole + "\x1a");
+}
+
+TEST(FileSizeLimit, PrinterFileKeepsItsWholeLines) {
+  // Lines of 60 characters and CR LF, 62 bytes: 16 of them (992 bytes) fit
+  // under a limit of 1024 bytes, and the limit falls inside the 17th. The
+  // program ends with "Device Fault"; the printer file ends with the 16th
+  // line, so that a program sharing it later appends after a whole line.
+  const auto lines = manual_lines('f', 40);
+  session::Options o;
+  o.files["manual.doc"] = manual_of(lines);
+  o.before_start = [] {
+    const rlimit limit{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  const auto r = session::run_pty("linekit4", {{kMenuPrompt, "w\r"}}, o);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_NE(r.output.find("\r\nDevice Fault in linekit4\r\n"), std::string::npos) << r.output;
+  ASSERT_EQ(r.files.count("linekit.prn"), 1u);
+  EXPECT_EQ(r.files.at("linekit.prn"), session::printed({lines.begin(), lines.begin() + 16}));
+}
+
+// ---------------------------------------------------------------------------
+// A piped line without end
+
+// In the program's process: standard input (the script's file) is fed to
+// the program through a pipe instead.
+void input_through_a_pipe() {
+  int p[2];
+  if (::pipe(p) != 0) ::_exit(125);
+  if (::fork() == 0) {
+    ::close(p[0]);
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(STDIN_FILENO, buf, sizeof buf)) > 0) {
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(p[1], buf + done, static_cast<size_t>(n - done));
+        if (w <= 0) ::_exit(0);
+        done += w;
+      }
+    }
+    ::_exit(0);
+  }
+  ::dup2(p[0], STDIN_FILENO);
+  ::close(p[0]);
+  ::close(p[1]);
+}
+
+TEST(PipedInput, ALineWithoutEndIsCutAsItIsRead) {
+  // 32 MB in one line at the volume's menu prompt, then "x": the answer is
+  // the line's first 255 characters (no module has that letter, so the menu
+  // comes again), and the rest is passed over up to the line end, no
+  // further. The program's data are limited to 16 MB, less than the line:
+  // it must not keep the line to cut it. (The sanitizers' runtime maps far
+  // more than any limit, so a sanitizer build runs without one.)
+  const std::string line(32 << 20, 'q');
+  struct Case {
+    const char* what;
+    void (*feed)();
+  } cases[] = {{"from a file", nullptr}, {"through a pipe", input_through_a_pipe}};
+  for (const Case& c : cases) {
+    session::Options o;
+    o.before_start = [feed = c.feed] {
+      if (feed != nullptr) feed();
+      if (!kSanitized) {
+        const rlimit limit{16 << 20, 16 << 20};
+        ::setrlimit(RLIMIT_DATA, &limit);
+      }
+    };
+    const auto r = session::run("linekit1", line + "\nx\n", o);
+    EXPECT_EQ(r.exit_status, 0) << c.what << "\n" << r.screen.substr(0, 2000);
+    EXPECT_EQ(std::count(r.screen.begin(), r.screen.end(), 'q'), 255) << c.what;
+    EXPECT_TRUE(ends_with(r.screen, kMenuPrompt + "x\n\n")) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
-// The hard copy's reading of a report file, field by field.
+// The hard copy: the reading of a report file, field by field, and the end
+// of a copy, where a printer command that has failed is noticed.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "fatal_of.h"
+#include "common/output.h"
+#include "common/printer.h"
 #include "common/report.h"
 
 namespace {
@@ -45,6 +51,40 @@ TEST(HardCopyFields, EmptyFileIsInputPastEnd) {
   for (const std::string& bytes : {std::string(), std::string("\x1a")}) {
     EXPECT_EQ(fatal_of([&] { lk::read_fields(bytes); }), "Input past end");
   }
+}
+
+// The printer of this test process piped to `command`, given up again at
+// the end of the scope.
+class PrinterCommand {
+ public:
+  explicit PrinterCommand(const char* command) { ::setenv("LINEKIT_PRINTER", command, 1); }
+  ~PrinterCommand() {
+    lk::close_printer(true);
+    ::unsetenv("LINEKIT_PRINTER");
+  }
+  PrinterCommand(const PrinterCommand&) = delete;
+  PrinterCommand& operator=(const PrinterCommand&) = delete;
+};
+
+TEST(HardCopyEnd, ACommandThatHasFailedIsDeviceFaultAtTheEndOfTheCopy) {
+  // The command fails without reading; the copy has gone into the pipe.
+  // Once the command has ended (waited for here without reaping it), the end
+  // of the copy names the failure, before the printer is closed.
+  PrinterCommand printer("|exit 3");
+  lk::print(lk::Dest::Printer, {"Ke= 6.620354  Zc= 48.94673"});
+  siginfo_t ended{};
+  ASSERT_EQ(::waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT), 0) << "no printer command started";
+  EXPECT_EQ(fatal_of([] { lk::printer_copy_done(); }), "Device Fault");
+}
+
+TEST(HardCopyEnd, ACommandStillRunningIsNotWaitedFor) {
+  // The command reads until its input ends, then fails: at the end of the
+  // copy it is still running, so the copy ends quietly; the close ends its
+  // input and finds the failure.
+  PrinterCommand printer("|cat > /dev/null; exit 3");
+  lk::print(lk::Dest::Printer, {"Ke= 6.620354  Zc= 48.94673"});
+  EXPECT_EQ(fatal_of([] { lk::printer_copy_done(); }), "no fatal error");
+  EXPECT_EQ(fatal_of([] { lk::close_printer(); }), "Device Fault");
 }
 
 }  // namespace
