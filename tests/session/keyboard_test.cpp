@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <termios.h>
+#include <unistd.h>
 
 #include "runner.h"
 
@@ -103,6 +104,21 @@ TEST(LineEditor, TerminalModeIsRestoredOnEveryWayOut) {
   EXPECT_EQ(by_fatal.exit_status, 1);
   EXPECT_NE(by_fatal.output.find("File not found in linekit4"), std::string::npos) << by_fatal.output;
   EXPECT_TRUE(modes_restored(by_fatal));
+}
+
+TEST(PtyRunner, ModesBeforeAreTheFreshTerminalsWhateverTheProgramDoesFirst) {
+  // The program's process puts the terminal in raw mode before anything
+  // else; the modes "before" are those of the terminal as it was made.
+  session::Options o;
+  o.before_start = [] {
+    termios t{};
+    ::tcgetattr(STDIN_FILENO, &t);
+    t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &t);
+  };
+  const auto r = session::run_pty("linekit", {{kPause, "\x03"}}, o);
+  const unsigned long cooked = ICANON | ECHO | ISIG;
+  EXPECT_EQ(r.lflag_before & cooked, cooked);
 }
 
 TEST(LineEditor, LongLineIsRedrawnAcrossTheRowBreak) {

@@ -1,8 +1,10 @@
-// Running one Volume 1 module from the menu and looking at what it wrote.
+// Running one Volume 1 or Volume 2 module from its volume's menu and
+// looking at what it wrote.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,15 @@
 
 namespace session {
 
-// linekit1 with the menu letter, the module's answers, then X at the menu.
+// The volume whose menu offers the letter (A to L: linekit1, M to O:
+// linekit2) with the letter, the module's answers, then X at the menu.
 inline Result run_module(const std::string& letter, std::vector<std::string> answers,
                          const Options& options = {}) {
+  const bool volume2 =
+      !letter.empty() && std::toupper(static_cast<unsigned char>(letter[0])) >= 'M';
   answers.insert(answers.begin(), letter);
   answers.push_back("x");
-  return run("linekit1", keys(answers), options);
+  return run(volume2 ? "linekit2" : "linekit1", keys(answers), options);
 }
 
 // The screen of the module: from its cleared screen up to the menu that

@@ -23,7 +23,7 @@ bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// The nine result lines of the conjugate design, screen form.
+// Lines as the screen shows them.
 std::string screen_rows(const std::vector<std::string>& rows) {
   std::string s;
   for (const std::string& r : rows) s += r + "\n";
@@ -67,6 +67,18 @@ const std::string kConjugateScreen =
 TEST(VaridiziRecord, AbsolutelyStableDeviceWithConjugateDesign) {
   std::vector<std::string> keys = opening({"0.72,-116", "0.03,57", "2.6,76", "0.73,-54", "2.5",
                                            "0.5,130", "0", "0.4", "n", "1", "n", "n", "", "x"});
+  // The nine result lines of the conjugate design, printed and on the screen.
+  const std::vector<std::string> design = {
+      "Gpmax= 46.88333         Noise figure F= 4.080431 ",
+      "Input VSWR=1      Output VSWR=1",
+      "Normalized source admittance YS= .30004 +j-1.819294 ",
+      "Normalized load admittance YL= 8.870073E-02 +j-.5859055 ",
+      "Gamma-s=-.4799773 +j .7277271      Gamma-L = .424484 +j .7666138 ",
+      "Input stub position in wavelengths L1= .1193461 ",
+      "Input stub length in wavelengths D1= .1685106 ",
+      "Output stub position in wavelengths L2= .2052445 ",
+      "Output stub length in wavelengths D2= .1699945 ",
+  };
   const auto r = session::run("linekit3", session::keys(keys));
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.printer, session::printed(joined_lines({{
@@ -194,32 +206,13 @@ TEST(VaridiziRecord, AbsolutelyStableDeviceWithConjugateDesign) {
       " ",
       "DESIGN WITH CONJUGATE IMPEDANCE MATCHING",
       " ",
-      "Gpmax= 46.88333         Noise figure F= 4.080431 ",
-      "Input VSWR=1      Output VSWR=1",
-      "Normalized source admittance YS= .30004 +j-1.819294 ",
-      "Normalized load admittance YL= 8.870073E-02 +j-.5859055 ",
-      "Gamma-s=-.4799773 +j .7277271      Gamma-L = .424484 +j .7666138 ",
-      "Input stub position in wavelengths L1= .1193461 ",
-      "Input stub length in wavelengths D1= .1685106 ",
-      "Output stub position in wavelengths L2= .2052445 ",
-      "Output stub length in wavelengths D2= .1699945 ",
-
-  }})));
+  }, design})));
   EXPECT_TRUE(has(r.screen, "K>1,Transistor is absolutely stable. Gpmax= 46.88333       gpmax= 6.935404 \n"
                             "Integer value of gp= 6 \n\n\n"));
-  EXPECT_TRUE(has(r.screen, kConjugateScreen + screen_rows({
-      "Gpmax= 46.88333         Noise figure F= 4.080431 ",
-      "Input VSWR=1      Output VSWR=1",
-      "Normalized source admittance YS= .30004 +j-1.819294 ",
-      "Normalized load admittance YL= 8.870073E-02 +j-.5859055 ",
-      "Gamma-s=-.4799773 +j .7277271      Gamma-L = .424484 +j .7666138 ",
-      "Input stub position in wavelengths L1= .1193461 ",
-      "Input stub length in wavelengths D1= .1685106 ",
-      "Output stub position in wavelengths L2= .2052445 ",
-      "Output stub length in wavelengths D2= .1699945 ",
-  }) + "\n\nDo you want to design for minimum noise figure (y or n)? n\n"
-       "Do you want to do a two stage design (y or n)? n\n\n\n"
-       "PRESS <ENTER> TO CLEAR SCREEN AND RETURN TO VOLUME 3 MENU.\n\f"));
+  EXPECT_TRUE(has(r.screen, kConjugateScreen + screen_rows(design) +
+                                "\n\nDo you want to design for minimum noise figure (y or n)? n\n"
+                                "Do you want to do a two stage design (y or n)? n\n\n\n"
+                                "PRESS <ENTER> TO CLEAR SCREEN AND RETURN TO VOLUME 3 MENU.\n\f"));
 }
 
 // gpmax = 7.603 proposes 7; a gp above gpmax is refused; Gamma-m entered as
@@ -286,6 +279,18 @@ TEST(VaridiziRecord, RefusedGpAboveGpmaxAndGammaMZeroBackToMenu) {
 // runs and its gain line still reads Gpmax. "Y" to the low-noise question
 // counts as no.
 TEST(VaridiziRecord, NotAbsolutelyStableDeviceRisingGains) {
+  // The nine result lines of the conjugate design, printed and on the screen.
+  const std::vector<std::string> design = {
+      "Gpmax= 17.1758         Noise figure F= 3.073384 ",
+      "Input VSWR=1      Output VSWR=1",
+      "Normalized source admittance YS= .450713 +j-1.086252 ",
+      "Normalized load admittance YL= .3258758 +j-.7853938 ",
+      "Gamma-s=-.1166338 +j .6614389      Gamma-L = .1166257 +j .6614428 ",
+      "Input stub position in wavelengths L1= .1775079 ",
+      "Input stub length in wavelengths D1= .1172057 ",
+      "Output stub position in wavelengths L2= .2052854 ",
+      "Output stub length in wavelengths D2= .1172062 ",
+  };
   const auto r = session::run(
       "linekit3", session::keys(opening({".95,-100", ".1,20", "1.5,-20", ".95,-80", "2.5",
                                          ".5,130", "0", ".4", "y", "7", "9", "2", "Y", "n", "",
@@ -433,17 +438,7 @@ TEST(VaridiziRecord, NotAbsolutelyStableDeviceRisingGains) {
       " ",
       "DESIGN WITH CONJUGATE IMPEDANCE MATCHING",
       " ",
-      "Gpmax= 17.1758         Noise figure F= 3.073384 ",
-      "Input VSWR=1      Output VSWR=1",
-      "Normalized source admittance YS= .450713 +j-1.086252 ",
-      "Normalized load admittance YL= .3258758 +j-.7853938 ",
-      "Gamma-s=-.1166338 +j .6614389      Gamma-L = .1166257 +j .6614428 ",
-      "Input stub position in wavelengths L1= .1775079 ",
-      "Input stub length in wavelengths D1= .1172057 ",
-      "Output stub position in wavelengths L2= .2052854 ",
-      "Output stub length in wavelengths D2= .1172062 ",
-
-  }})));
+  }, design})));
   EXPECT_TRUE(has(r.screen,
                   "The load stability circle lies inside the Smith Chart.\n"
                   "Source stability circle lies inside Smith chart.\n"
@@ -455,18 +450,9 @@ TEST(VaridiziRecord, NotAbsolutelyStableDeviceRisingGains) {
                   ">>>>DEVICE IS NOT STABLE. gp MUST BE GREATER THAN gp,min.<<<<\n"
                   "For this device gp must be greater than gpmin. Enter your choice for gp.  9\n"
                   "gp(n)=gp+(n-1)*Decrement. Specify desired decrement.  2\n"));
-  EXPECT_TRUE(has(r.screen, kConjugateScreen + screen_rows({
-      "Gpmax= 17.1758         Noise figure F= 3.073384 ",
-      "Input VSWR=1      Output VSWR=1",
-      "Normalized source admittance YS= .450713 +j-1.086252 ",
-      "Normalized load admittance YL= .3258758 +j-.7853938 ",
-      "Gamma-s=-.1166338 +j .6614389      Gamma-L = .1166257 +j .6614428 ",
-      "Input stub position in wavelengths L1= .1775079 ",
-      "Input stub length in wavelengths D1= .1172057 ",
-      "Output stub position in wavelengths L2= .2052854 ",
-      "Output stub length in wavelengths D2= .1172062 ",
-  }) + "\n\nDo you want to design for minimum noise figure (y or n)? Y\n"
-       "Do you want to do a two stage design (y or n)? n\n\n\n"));
+  EXPECT_TRUE(has(r.screen, kConjugateScreen + screen_rows(design) +
+                                "\n\nDo you want to design for minimum noise figure (y or n)? Y\n"
+                                "Do you want to do a two stage design (y or n)? n\n\n\n"));
 }
 
 // K = 0.586 and 1/|S21*S12| = 12.3 proposes 12; any gp is accepted, and the

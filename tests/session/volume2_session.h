@@ -13,12 +13,10 @@
 
 namespace session {
 
-// linekit2 with the menu letter, the module's answers, then X at the menu.
+// The Volume 2 tests' name for run_module (module_run.h).
 inline Result run_volume2(const std::string& letter, std::vector<std::string> answers,
                           const Options& options = {}) {
-  answers.insert(answers.begin(), letter);
-  answers.push_back("x");
-  return run("linekit2", keys(answers), options);
+  return run_module(letter, std::move(answers), options);
 }
 
 // The screen rows hold `expected` as consecutive rows somewhere.

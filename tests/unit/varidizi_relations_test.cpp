@@ -95,10 +95,16 @@ TEST(VaridiziRelations, MismatchFactorAndNoiseFigure) {
   EXPECT_NEAR(lk::volume3::mismatch_factor({0, 0}, g).value(), 0.75, 1e-6);
   const Device d = textbook_device();
   EXPECT_EQ(lk::volume3::noise_figure(d, d.gm.z).value(), 2.5f);
-  // Fm + 4 RN |gs - gm|^2 / ((1 - |gs|^2) |1 + gm|^2) at gs = 0.
-  const cd gm = textbook::gm;
-  const double expected = 2.5 + 4 * 0.4 * std::norm(gm) / std::norm(1.0 + gm);
-  EXPECT_NEAR(lk::volume3::noise_figure(d, {0, 0}).value(), expected, 1e-5);
+  // The admittance form, F = Fm + (RN / gs) |ys - ym|^2: ys and ym the
+  // normalized admittances (1 - Gamma) / (1 + Gamma) of Gamma-s and Gamma-m,
+  // gs the real part of ys.
+  const auto admittance = [](cd gamma) { return (1.0 - gamma) / (1.0 + gamma); };
+  const cd ym = admittance(textbook::gm);
+  for (cd gs : {cd(0, 0), cd(0.3, -0.4), cd(-0.6, 0.5)}) {
+    const cd ys = admittance(gs);
+    const double expected = 2.5 + 0.4 / ys.real() * std::norm(ys - ym);
+    EXPECT_NEAR(lk::volume3::noise_figure(d, cx(gs)).value(), expected, 1e-5 * expected) << gs;
+  }
 }
 
 TEST(VaridiziRelations, SourceStabilityTestKeepsAMarginOfOneTenth) {
