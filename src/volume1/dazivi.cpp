@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -33,14 +34,12 @@ GuideRow circular_row(F d, F fc, F step, int i) {
 namespace {
 
 void opening_box() {
-  const std::string stars(60, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program DAZIVI evaluates the domonant TE11 mode         *",
-                               "*  parameters of a circular waveguide at a single          *",
-                               "*  frequency or at a number of frequencies.                *"},
-                              20)});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program DAZIVI evaluates the domonant TE11 mode         *",
+       "*  parameters of a circular waveguide at a single          *",
+       "*  frequency or at a number of frequencies.                *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 }

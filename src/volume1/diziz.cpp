@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -67,21 +68,17 @@ namespace {
 using terminated_line::Pair;
 
 void opening_box() {
-  const std::string stars = "*****************************************************************";
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program DIZIZ finds the input admittance and impedance       *",
-                               "*  of a terminated transmission line of given electrical length.*",
-                               "*  It also finds the input reflection coefficient and VSWR.     *"},
-                              15)});
-  print(Dest::Screen, {joined({"*  The load termination can be specified as a load impedance,   *",
-                               "*  load admittance, or in terms of the complex load reflection  *",
-                               "*  coefficient. A second series impedance or shunt admittance   *"},
-                              15)});
-  print(Dest::Screen, {joined({"*  can be added. New values of Zin, Yin, Gamma-in and VSWR are  *",
-                               "*  then found.                                                  *"},
-                              15)});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program DIZIZ finds the input admittance and impedance       *",
+       "*  of a terminated transmission line of given electrical length.*",
+       "*  It also finds the input reflection coefficient and VSWR.     *"},
+      {"*  The load termination can be specified as a load impedance,   *",
+       "*  load admittance, or in terms of the complex load reflection  *",
+       "*  coefficient. A second series impedance or shunt admittance   *"},
+      {"*  can be added. New values of Zin, Yin, Gamma-in and VSWR are  *",
+       "*  then found.                                                  *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -38,16 +39,14 @@ F capped_steps(F N) { return N > kMaxSteps ? F(kMaxSteps) : N; }
 void dodur() {
   Module scope("DODUR");
   pictures::begin('B');
-  const std::string stars(63, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program DODUR calculates the effective dielectric          *",
-                               "*  constant as a function of frequency for a microstrip line  *",
-                               "*  using Kobayashi's formula.Kappa is the dielectric constant *"},
-                              17)});
-  print(Dest::Screen, {"*  of the substrate and Ke(f) is the effective dielectric     *"});
-  print(Dest::Screen, {"*  constant at the frequency f.                               *"});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program DODUR calculates the effective dielectric          *",
+       "*  constant as a function of frequency for a microstrip line  *",
+       "*  using Kobayashi's formula.Kappa is the dielectric constant *"},
+      {"*  of the substrate and Ke(f) is the effective dielectric     *"},
+      {"*  constant at the frequency f.                               *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -59,16 +60,13 @@ CoupledModes broadside_strips(F W, F T, F S, F H, F kappa) {
 void dozod() {
   lk::Module scope("DOZOD");
   pictures::begin('E');
-  const std::string stars(66, '*');
   lk::clear_screen();
-  lk::print(Dest::Screen, {stars});
-  lk::print(Dest::Screen,
-            {lk::joined({"*  Program DOZOD evaluates the even and odd mode characteristic  *",
-                         "*  impedances and the coupling coefficient for a coupled strip   *",
-                         "*  line with either coplanar or broadside coupled strips. For    *"},
-                        14)});
-  lk::print(Dest::Screen, {"*  coplanar strips W>=0.7H. For broadside strips W>=0.35S.       *"});
-  lk::print(Dest::Screen, {stars});
+  lk::print_box({
+      {"*  Program DOZOD evaluates the even and odd mode characteristic  *",
+       "*  impedances and the coupling coefficient for a coupled strip   *",
+       "*  line with either coplanar or broadside coupled strips. For    *"},
+      {"*  coplanar strips W>=0.7H. For broadside strips W>=0.35S.       *"},
+  });
   lk::print(Dest::Screen, {""});
   lk::print(Dest::Screen, {""});
 

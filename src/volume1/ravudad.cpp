@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -84,19 +85,14 @@ using two_port::Pair;
 const char* const kInvalid = ">>>>>>>>>>INVALID RESPONSE<<<<<<<<<<";
 
 void opening_box() {
-  const std::string stars = "*******************************************************************";
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen,
-        {joined({"*  Program RAVUDAD evaluates the input admittance, impedance, and *",
-                 "*  reflection coefficient for a terminated two port network. The  *"},
-                13)});
-  print(Dest::Screen,
-        {joined({"*  two port network can be described in terms of its admittance,  *",
-                 "*  impedance, or scattering matrix parameters. Either port 1 or   *"},
-                13)});
-  print(Dest::Screen, {"*  port 2 can be chosen as the terminated port.                   *"});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program RAVUDAD evaluates the input admittance, impedance, and *",
+       "*  reflection coefficient for a terminated two port network. The  *"},
+      {"*  two port network can be described in terms of its admittance,  *",
+       "*  impedance, or scattering matrix parameters. Either port 1 or   *"},
+      {"*  port 2 can be chosen as the terminated port.                   *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 }

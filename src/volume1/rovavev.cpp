@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -66,16 +67,13 @@ F fin_cutoff(const FinLine& f) { return cutoff_root(FinResonance(f)); }
 namespace {
 
 void opening_box() {
-  const std::string stars(59, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program ROVAVEV evaluates the normalized cutoff        *",
-                               "*  wavelength of a fin line for a given fin spacing S/b.  *"},
-                              21)});
-  print(Dest::Screen, {joined({"*  You can also choose to have the normalized cutoff      *",
-                               "*  wavelength evaluated for 9 different values of S/b.    *"},
-                              21)});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program ROVAVEV evaluates the normalized cutoff        *",
+       "*  wavelength of a fin line for a given fin spacing S/b.  *"},
+      {"*  You can also choose to have the normalized cutoff      *",
+       "*  wavelength evaluated for 9 different values of S/b.    *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -67,18 +68,15 @@ MicrostripLoss microstrip_loss(F W, F H, F kappa, const Microstrip& line, F tand
 void rude() {
   Module scope("RUDE");
   pictures::begin('A');
-  const std::string stars(61, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program RUDE evaluates the quasi-TEM parameters of a     *",
-                               "*  microstrip line (effective dielectric constant,          *",
-                               "*  characteristic impedance, attenuation.)                  *"},
-                              19)});
-  print(Dest::Screen, {joined({"*  The dielectric constant along the substrate is called    *",
-                               "*  Kappa and that perpendicular to the substrate is called  *",
-                               "*  Kappa Y. Ke is the effective dielectric constant.        *"},
-                              19)});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program RUDE evaluates the quasi-TEM parameters of a     *",
+       "*  microstrip line (effective dielectric constant,          *",
+       "*  characteristic impedance, attenuation.)                  *"},
+      {"*  The dielectric constant along the substrate is called    *",
+       "*  Kappa and that perpendicular to the substrate is called  *",
+       "*  Kappa Y. Ke is the effective dielectric constant.        *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 

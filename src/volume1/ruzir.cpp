@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -65,13 +66,11 @@ F coupling_coefficient(const CoupledMicrostrip& c) { return (c.Zce - c.Zco) / (c
 void ruzir() {
   Module scope("RUZIR");
   pictures::begin('C');
-  const std::string stars(63, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program RUZIR evaluates coupled microstrip parameters      *",
-                               "*  using formulas given by Bahl and Bhartia.                  *"},
-                              17)});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program RUZIR evaluates coupled microstrip parameters      *",
+       "*  using formulas given by Bahl and Bhartia.                  *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -58,15 +59,12 @@ lk::Row input_line(const char* s_label, F W, F S, F T, F H, F kappa) {
 void vez() {
   lk::Module scope("VEZ");
   pictures::begin('F');
-  const std::string stars(62, '*');
   lk::clear_screen();
-  lk::print(Dest::Screen, {stars});
-  lk::print(Dest::Screen,
-            {lk::joined({"*  Program VEZ evaluates the parameters of an unshielded     *",
-                         "*  coplanar transmission line or waveguide (dielectric       *",
-                         "*  constant, characteristic impedance, attenuation).         *"},
-                        18)});
-  lk::print(Dest::Screen, {stars});
+  lk::print_box({
+      {"*  Program VEZ evaluates the parameters of an unshielded     *",
+       "*  coplanar transmission line or waveguide (dielectric       *",
+       "*  constant, characteristic impedance, attenuation).         *"},
+  });
   lk::print(Dest::Screen, {""});
   lk::print(Dest::Screen, {""});
 

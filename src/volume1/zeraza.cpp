@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -34,15 +35,13 @@ GuideRow rectangular_row(F a, F b, F fc10, F step, int i) {
 namespace {
 
 void opening_box() {
-  const std::string stars(62, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program ZERAZA evaluates the dominant TE10 mode           *",
-                               "*  parameters of a rectangular waveguide at a single         *",
-                               "*  frequency or at a number of frequencies. Higher mode      *"},
-                              18)});
-  print(Dest::Screen, {"*  cutoff frequencies are also evaluated.                    *"});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program ZERAZA evaluates the dominant TE10 mode           *",
+       "*  parameters of a rectangular waveguide at a single         *",
+       "*  frequency or at a number of frequencies. Higher mode      *"},
+      {"*  cutoff frequencies are also evaluated.                    *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 }

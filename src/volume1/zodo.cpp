@@ -1,6 +1,7 @@
 // ZODO: characteristic impedance and attenuation of a strip line.
 #include "volume1/zodo.h"
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -43,14 +44,11 @@ F strip_conductor_loss(const StripLine& line, F W, F T, F H, F f) {
 void zodo() {
   lk::Module scope("ZODO");
   pictures::begin('D');
-  const std::string stars(63, '*');
   lk::clear_screen();
-  lk::print(Dest::Screen, {stars});
-  lk::print(Dest::Screen,
-            {lk::joined({"*  Program ZODO evaluates the parameters of a strip line      *",
-                         "*  (characteristic impedance, attenuation).                   *"},
-                        17)});
-  lk::print(Dest::Screen, {stars});
+  lk::print_box({
+      {"*  Program ZODO evaluates the parameters of a strip line      *",
+       "*  (characteristic impedance, attenuation).                   *"},
+  });
   lk::print(Dest::Screen, {""});
   lk::print(Dest::Screen, {""});
 

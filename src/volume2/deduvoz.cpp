@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -10,7 +11,6 @@
 #include "common/text.h"
 #include "pictures/matching.h"
 #include "pictures/pictures.h"
-#include "volume2/box.h"
 #include "volume2/modules.h"
 #include "volume2/values.h"
 

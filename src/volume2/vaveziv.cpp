@@ -1,12 +1,12 @@
 #include "volume2/vaveziv.h"
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/output.h"
 #include "common/report.h"
 #include "common/text.h"
 #include "pictures/matching.h"
 #include "pictures/pictures.h"
-#include "volume2/box.h"
 #include "volume2/modules.h"
 #include "volume2/values.h"
 

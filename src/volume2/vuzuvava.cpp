@@ -1,5 +1,6 @@
 #include "volume2/vuzuvava.h"
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -7,7 +8,6 @@
 #include "common/text.h"
 #include "pictures/matching.h"
 #include "pictures/pictures.h"
-#include "volume2/box.h"
 #include "volume2/modules.h"
 #include "volume2/values.h"
 
