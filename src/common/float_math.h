@@ -1,23 +1,18 @@
-// sin, cos, tan, atan, exp, log, pow and round in single precision, the same
-// bits in every build (see float_math.cpp).
+// sin, cos, tan, atan, exp, log and the power in single precision, each the
+// correctly rounded float of its exact value (round to nearest, ties to
+// even), so that every build and every C library prints the same digits.
+// How each is computed, and why that is correct, is said in float_math.cpp.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace lk::fmath {
 
 float sin(float x);
 float cos(float x);
 float tan(float x);
-
-// Four floats at once (the batches of common/arith_batch.h) and a lane mask
-// (all ones where true).
-typedef float Lanes __attribute__((vector_size(16)));
-typedef int32_t Mask __attribute__((vector_size(16)));
-// tan of each lane, the same bits as tan(); a lane outside [-pi/4, pi/4] (or
-// not a number) is marked in *outside and its result is not to be used.
-Lanes tan4(Lanes x, Mask* outside);
 float atan(float x);
 float exp(float x);
 float log(float x);
@@ -35,8 +30,35 @@ T round_half_away(T x) {
   return std::copysign(whole, x);
 }
 
-// a * b + c rounded once, computed without the processor's fused
-// multiply-add (what the functions above use where the processor has none).
-double fused_in_software(double a, double b, double c);
+// ---- what the functions above are built from, for their checks ----------
+
+// The functions that have a table of hard arguments.
+enum class Function { sin, cos, tan, atan, exp, log, pow_1_73 };
+
+// An argument (its bits) whose exact result lies so close to a point halfway
+// between two floats that a double result within one double unit of it could
+// round either way, and the correctly rounded float (its bits).
+struct HardCase {
+  uint32_t x;
+  uint32_t result;
+};
+
+// The table of a function, sorted by x.
+std::span<const HardCase> hard_cases(Function f);
+
+// How close, in double units, the exact value of a table's argument is to a
+// halfway point (at most), and how close a double result must be for the
+// table to be looked at: one unit more, the library's error.
+inline constexpr double kHardWithin = 2.0;
+inline constexpr double kLookWithin = 3.0;
+
+// The distance of d from the nearest point halfway between two floats, in
+// units of the last place of a double there (infinity where d is beyond the
+// range in which a float rounding can change).
+double halfway_distance(double d);
+
+// The float nearest to m * 2^e (m an integer of up to 128 bits), rounded
+// once, ties to even, subnormal and overflow as a float conversion does.
+float round_scaled(unsigned __int128 m, int e, bool negative);
 
 }  // namespace lk::fmath

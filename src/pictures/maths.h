@@ -1,32 +1,23 @@
-// The double-precision functions the pictures draw with.
-//
-// The programs do not load the system's shared maths library at their start:
-// the dialogue needs none of it (its single-precision functions are in
-// common/float_math.cpp), and its loading was about a seventh of a start.
-// The pictures, which are opt-in, load it at their first use instead (or call
-// it directly where it is linked in: the wholly static and the WebAssembly
-// builds).
+// The double-precision functions the pictures draw with: the C library's,
+// and rounding halfway cases away from zero as the dialogue does.
 #pragma once
 
-#include <string>
+#include <cmath>
+
+#include "common/float_math.h"
 
 namespace lk::pictures::maths {
 
-// True when the functions below can be called; when not, `failure()` says why.
-bool available();
-std::string failure();
+using std::acos;
+using std::atan2;
+using std::cos;
+using std::hypot;
+using std::log10;
+using std::pow;
+using std::remainder;
+using std::sin;
 
-double sin(double x);
-double cos(double x);
-double atan2(double y, double x);
-double acos(double x);
-double hypot(double x, double y);
-double log10(double x);
-double pow(double x, double y);
-double remainder(double x, double y);
-
-// Halfway cases away from zero; exact, no library needed.
-double round(double x);
-long lround(double x);
+inline double round(double x) { return fmath::round_half_away(x); }
+inline long lround(double x) { return static_cast<long>(round(x)); }
 
 }  // namespace lk::pictures::maths

@@ -26,14 +26,11 @@ RidgeResonance::RidgeResonance(const Ridge& r) : r_(r) {
   ridge_angle_ = PI * r.w;
 }
 
-template <typename T>
-T RidgeResonance::at(T x) const {
+F RidgeResonance::operator()(F x) const {
   // The cotangent is formed as 1 over the tangent.
   return a_coeff_ / x - 1 / tan(gap_angle_ / x) + b_coeff_ / ((x * x) * x) +
          tan(ridge_angle_ / (r_.a * x)) / delta_;
 }
-template F RidgeResonance::at(F x) const;
-template F4 RidgeResonance::at(F4 x) const;
 
 F table_spacing(F b, int n) { return ((n - 1) * b) * 0.05 + b * 0.1; }
 F table_width(F a, int m) { return (m * a) * 0.1; }

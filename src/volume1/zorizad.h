@@ -4,7 +4,6 @@
 #pragma once
 
 #include "common/arith.h"
-#include "common/arith_batch.h"
 
 namespace lk::volume1 {
 
@@ -18,18 +17,14 @@ struct Ridge {
 // The resonance function of a ridge at a trial x, with delta = S / b, the
 // step susceptance A = 2 (b/a)(1 - ln(4 delta) + delta^2 / 3),
 // B = (1 - delta^2)(b/a)^3 and the tangents' factors (1 - W/a) pi and pi W
-// formed once per ridge. It takes one trial x (F) or four at once (F4).
+// formed once per ridge.
 class RidgeResonance {
  public:
   explicit RidgeResonance(const Ridge& r);
-  F operator()(F x) const { return at(x); }
-  F4 operator()(F4 x) const { return at(x); }
+  F operator()(F x) const;
   F delta() const { return delta_; }
 
  private:
-  template <typename T>
-  T at(T x) const;
-
   Ridge r_;
   F delta_, a_coeff_, b_coeff_, gap_angle_, ridge_angle_;
 };

@@ -1,185 +1,158 @@
-// The single-precision functions that every build shares: on the native build they
-// must give glibc's single-precision results bit for bit, so that the native
-// bytes stay as they are and the WebAssembly build prints the same.
+// The single-precision functions: each the correctly rounded float of its
+// exact value, checked against MPFR (tools/float_math_reference.h) and
+// against hand values.
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <random>
+#include <string>
+#include <vector>
 
 #include "common/float_math.h"
+#include "float_math_reference.h"
 
 namespace {
 
-uint32_t bits(float x) { return std::bit_cast<uint32_t>(x); }
-float from_bits(uint32_t u) { return std::bit_cast<float>(u); }
-uint64_t bits64(double x) { return std::bit_cast<uint64_t>(x); }
+using lk::fmath::Function;
+using lk::tools::bits;
+using lk::tools::from_bits;
 
-// The native library's functions called through pointers the compiler cannot
-// see through, so that it calls the library instead of folding a constant
-// argument with its own, correctly rounded arithmetic.
-template <typename Fn>
-Fn opaque(Fn fn) {
-  volatile Fn v = fn;
-  return v;
+struct Named {
+  Function table;
+  const char* fn;  // the reference's name
+  float y;         // the exponent of the power
+};
+const Named kFunctions[] = {{Function::sin, "sin", 0},   {Function::cos, "cos", 0}, {Function::tan, "tan", 0},
+                            {Function::atan, "atan", 0}, {Function::exp, "exp", 0}, {Function::log, "log", 0},
+                            {Function::pow_1_73, "pow", 1.73f}};
+
+float ours(const Named& f, float x) { return lk::tools::ours({f.fn, x, f.y}); }
+
+// Every table entry: sorted (the lookup halves the table), its argument is
+// truly hard (its exact value within kHardWithin double units of a halfway
+// point), its result is MPFR's correctly rounded one, and the function gives
+// it. A changed bit in an entry's argument or result fails here.
+TEST(FloatMath, EveryHardCaseIsHardAndCorrectlyRounded) {
+  for (const Named& f : kFunctions) {
+    const auto table = lk::fmath::hard_cases(f.table);
+    for (size_t i = 0; i < table.size(); ++i) {
+      const float x = from_bits(table[i].x);
+      if (i > 0) EXPECT_LT(table[i - 1].x, table[i].x) << f.fn << " entry " << i;
+      const lk::tools::Reference r = lk::tools::reference({f.fn, x, f.y});
+      EXPECT_TRUE(r.hard) << f.fn << "(" << std::hexfloat << x << ") is not hard";
+      EXPECT_EQ(table[i].result, bits(r.result)) << f.fn << "(" << std::hexfloat << x << ")";
+      EXPECT_EQ(bits(ours(f, x)), bits(r.result)) << f.fn << "(" << std::hexfloat << x << ")";
+    }
+  }
 }
 
-// Every 97th float of magnitude below 2^20, both signs: each branch of the
-// reductions (below pi/4, the multiply-subtract below 120, the 4/pi table
-// above, the first terms of tan next to pi/4) is met many times.
-TEST(FloatMath, SameBitsAsTheNativeLibrary) {
-  struct Fn {
-    const char* name;
-    float (*ours)(float);
-    float (*native)(float);
-  };
-  const Fn fns[] = {
-      {"sin", lk::fmath::sin, [](float x) { return std::sin(x); }},
-      {"cos", lk::fmath::cos, [](float x) { return std::cos(x); }},
-      {"tan", lk::fmath::tan, [](float x) { return std::tan(x); }},
-      {"atan", lk::fmath::atan, [](float x) { return std::atan(x); }},
-      {"exp", lk::fmath::exp, [](float x) { return std::exp(x); }},
-  };
-  for (const Fn& f : fns) {
-    int differing = 0;
-    for (uint32_t u = 0; u < 0x49800000u; u += 97) {
-      for (const float x : {from_bits(u), -from_bits(u)}) {
-        if (bits(f.ours(x)) != bits(f.native(x)) && ++differing <= 3) {
-          ADD_FAILURE() << f.name << "(" << std::hexfloat << x << "): " << f.ours(x)
-                        << ", native " << f.native(x);
-        }
+// Random float arguments of every magnitude and sign, and the borders of the
+// ranges (zeros, infinities, NaN, subnormals, exp's overflow and underflow,
+// the largest float), against MPFR.
+TEST(FloatMath, AgreesWithMpfr) {
+  std::vector<float> args = {0.0f,       -0.0f,       INFINITY,   -INFINITY,  NAN,         0x1p-149f,
+                             -0x1p-149f, 0x1p-126f,   FLT_MAX,    -FLT_MAX,   88.72283f,   88.72284f,
+                             -87.33654f, -103.97207f, -103.9721f, -104.0f,    1.0f,        -1.0f,
+                             0x1p-12f,   3.14159f,    1.5707964f, 1.5707963f, 0x1.8p25f,   0x1.d4p25f};
+  lk::tools::Random r{20270104};
+  for (int i = 0; i < 30000; ++i) args.push_back(from_bits(r.next32()));
+  for (int i = 0; i < 3000; ++i) args.push_back(r.in(-10.0f, 10.0f));
+  for (const Named& f : kFunctions) {
+    int wrong = 0;
+    for (const float x : args) {
+      const float want = lk::tools::reference({f.fn, x, f.y}).result;
+      if (!lk::tools::same(ours(f, x), want) && ++wrong <= 5) {
+        ADD_FAILURE() << f.fn << "(" << std::hexfloat << x << "): " << ours(f, x) << ", correctly rounded " << want;
       }
     }
-    EXPECT_EQ(differing, 0) << f.name;
+    EXPECT_EQ(wrong, 0) << f.fn;
   }
 }
 
-// The only two arguments where the WebAssembly build's own expf gave
-// another last bit than the native library's.
-TEST(FloatMath, ExpWhereTheLibrariesDiffered) {
-  for (const float x : {0x1.04845ep+5f, -0x1.f8cbb2p+5f}) {
-    EXPECT_EQ(bits(lk::fmath::exp(x)), bits(std::exp(x))) << std::hexfloat << x;
+// The distance from a halfway point in double units, by hand: the halfway
+// point between 1 and 1 + 2^-23 is 1 + 2^-24; a double unit there is 2^-52.
+// Below 2^-126 the halfway points are the odd multiples of 2^-150.
+TEST(FloatMath, HalfwayDistanceInDoubleUnits) {
+  const struct {
+    double d, distance;
+  } cases[] = {{1 + 0x1p-24, 0},
+               {1 + 0x1p-24 + 0x1p-52, 1},
+               {1 + 0x1p-24 - 3 * 0x1p-52, 3},
+               {-(1 + 0x1p-24 + 2 * 0x1p-52), 2},
+               {1.0, 0x1p28},
+               {0x1.fffffep127 + 0x1p103, 0},    // between the largest float and overflow
+               {3 * 0x1p-150, 0},
+               {0x1p-150 + 0x1p-202, 1},         // a double unit at 2^-150 is 2^-202
+               {5 * 0x1p-150 - 2 * 0x1p-200, 2},  // and at 5 2^-150 it is 2^-200
+               {0x1p-126 + 0x1p-150, 0}};
+  for (const auto& c : cases) EXPECT_EQ(lk::fmath::halfway_distance(c.d), c.distance) << std::hexfloat << c.d;
+  EXPECT_EQ(lk::fmath::halfway_distance(0x1p128), INFINITY);
+  EXPECT_EQ(lk::fmath::halfway_distance(NAN), INFINITY);
+  // The look-up reaches one double unit beyond the table's own distance.
+  EXPECT_EQ(lk::fmath::kLookWithin, lk::fmath::kHardWithin + 1);
+}
+
+// m 2^e rounded once, ties to even, by hand.
+TEST(FloatMath, RoundScaledRoundsOnce) {
+  using U = unsigned __int128;
+  const struct {
+    U m;
+    int e;
+    float want;
+  } cases[] = {{3, -1, 1.5f},
+               {(U{1} << 24) + 1, 0, 0x1p24f},                 // a tie: to the even 2^24
+               {(U{1} << 24) + 3, 0, 0x1p24f + 4},             // a tie: to the even 2^24 + 4
+               {(U{1} << 25) + 3, 0, 0x1p25f + 4},             // above the tie
+               {(U{1} << 24) - 1, 104, FLT_MAX},               // exact
+               {(U{1} << 25) - 1, 103, INFINITY},              // rounds up to 2^128
+               {(U{1} << 26) - 3, 102, FLT_MAX},               // just below the overflow tie
+               {(U{1} << 27) - 3, 101, INFINITY},              // just above it
+               {1, -150, 0.0f},                                // a tie: to the even 0
+               {3, -150, 0x1p-148f},                           // a tie: 1.5 2^-149 to 2 2^-149
+               {5, -151, 0x1p-149f},                           // 1.25 2^-149
+               {1, -151, 0.0f},                                // below half the smallest
+               {(U{1} << 127) + 1, -277, 0x1p-149f},           // 128 bits all shifted out, above the tie
+               {U{1} << 127, -277, 0.0f},                      // exactly the tie
+               {(U{0x800001} << 100) + 1, -100, 0x1.000002p23f},  // a sticky bit far below
+               {0, 5, 0.0f}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(bits(lk::fmath::round_scaled(c.m, c.e, false)), bits(c.want)) << std::hexfloat << c.want;
+    EXPECT_EQ(bits(lk::fmath::round_scaled(c.m, c.e, true)), bits(-c.want)) << std::hexfloat << c.want;
   }
 }
 
-TEST(FloatMath, SpecialValues) {
-  EXPECT_EQ(lk::fmath::sin(0.0f), 0.0f);
-  EXPECT_EQ(lk::fmath::cos(0.0f), 1.0f);
-  EXPECT_EQ(lk::fmath::tan(0.0f), 0.0f);
-  EXPECT_EQ(lk::fmath::atan(0.0f), 0.0f);
-  // atan(1) is pi/4, and atan of a huge argument pi/2, each rounded to float.
-  EXPECT_EQ(lk::fmath::atan(1.0f), static_cast<float>(M_PI / 4));
-  EXPECT_EQ(lk::fmath::atan(-1e30f), -static_cast<float>(M_PI / 2));
-  EXPECT_TRUE(std::isnan(lk::fmath::sin(INFINITY)));
-  EXPECT_TRUE(std::isnan(lk::fmath::tan(NAN)));
-  EXPECT_EQ(lk::fmath::exp(0.0f), 1.0f);
-  EXPECT_EQ(lk::fmath::exp(-INFINITY), 0.0f);
-  EXPECT_EQ(lk::fmath::exp(89.0f), INFINITY);
-  EXPECT_EQ(lk::fmath::exp(-104.0f), 0.0f);
-}
-
-// The same bits for x when both are numbers, or both not.
-bool same(float ours, float native) {
-  return std::isnan(ours) ? std::isnan(native) : bits(ours) == bits(native);
-}
-
-// log: every 61st positive float (subnormals and the largest included), every
-// float of [1/2, 2) where the reduction's table and the nearness to 1 matter
-// most, and the values with no logarithm.
-TEST(FloatMath, LogHasTheNativeBits) {
-  const auto native = opaque(::logf);
-  int differing = 0;
-  const auto check = [&](float x) {
-    if (!same(lk::fmath::log(x), native(x)) && ++differing <= 3) {
-      ADD_FAILURE() << "log(" << std::hexfloat << x << "): " << lk::fmath::log(x) << ", native " << native(x);
+// The power's uses: whole exponents exact (x^4, 1.122^m, 2^i), by hand and
+// against MPFR's exact power; results that are exactly a float or exactly a
+// halfway point; the constant exponent 1.73 is in the MPFR test above.
+TEST(FloatMath, PowerOfWholeExponentsIsExact) {
+  const struct {
+    float x, y, want;
+  } cases[] = {{1.5f, 2, 2.25f},        {3, 4, 81},
+               {-2, 3, -8},             {-2, 4, 16},
+               {2, -3, 0.125f},         {0.5f, 149, 0x1p-149f},
+               {2, 128, INFINITY},      {2, -150, 0},  // a tie: to the even 0
+               {75, 4, 31640624},       // 75^4 = 31640625 is halfway: to the even neighbour
+               {1e20f, 2, INFINITY},    {0, 3, 0},
+               {-0.0f, 3, -0.0f},       {7, 0, 1},
+               {4, 0.5f, 2},            {2.25f, 1.5f, 3.375f},  // exact results of other exponents
+               {1, 1.73f, 1},           {0, 1.73f, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(bits(lk::fmath::pow(c.x, c.y)), bits(c.want)) << c.x << " ^ " << c.y;
+  }
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(lk::fmath::pow(2, static_cast<float>(i)), std::ldexp(1.0f, i));
+  for (int m = 0; m <= 5; ++m) {
+    EXPECT_EQ(bits(lk::fmath::pow(1.122f, static_cast<float>(m))), bits(lk::tools::whole_power(1.122f, m))) << m;
+  }
+  lk::tools::Random r{4};
+  int wrong = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const float x = from_bits(r.next32());
+    if (!lk::tools::same(lk::fmath::pow(x, 4), lk::tools::whole_power(x, 4)) && ++wrong <= 5) {
+      ADD_FAILURE() << std::hexfloat << x << " ^ 4: " << lk::fmath::pow(x, 4);
     }
-  };
-  for (uint32_t u = 1; u < 0x7f800000u; u += 61) check(from_bits(u));
-  for (uint32_t u = bits(0.5f); u < bits(2.0f); ++u) check(from_bits(u));
-  for (const float x : {0.0f, -0.0f, -1.0f, -1e-40f, INFINITY, -INFINITY, NAN, 0x1p-149f, 0x1.fffffep127f}) check(x);
-  EXPECT_EQ(differing, 0);
-  EXPECT_EQ(lk::fmath::log(1.0f), 0.0f);
-  EXPECT_EQ(lk::fmath::log(0.0f), -INFINITY);
-}
-
-// pow: the powers the modules take (a dispersion's kappa^1.73 and (f/f50)^m,
-// the elliptic ratio's mc^4, a root search's 2^i, the noise circles' steps
-// 1.122^m), then drawn pairs over the whole range of x with exponents small
-// and large, negative x with whole exponents, and the special values.
-TEST(FloatMath, PowHasTheNativeBits) {
-  const auto native = opaque(::powf);
-  int differing = 0;
-  const auto check = [&](float x, float y) {
-    if (!same(lk::fmath::pow(x, y), native(x, y)) && ++differing <= 3) {
-      ADD_FAILURE() << "pow(" << std::hexfloat << x << ", " << y << "): " << lk::fmath::pow(x, y) << ", native "
-                    << native(x, y);
-    }
-  };
-  for (float kappa = 1.0f; kappa <= 13.0f; kappa += 0.125f) check(kappa, 1.73f);
-  for (int i = 1; i <= 7; ++i) check(2.0f, static_cast<float>(i));
-  for (const float mc : {0.1f, 0.5f, 0.70710677f, 0.9999f}) check(mc, 4.0f);
-  for (int m = -5; m <= 5; ++m) check(1.122f, static_cast<float>(m));
-  for (const float ratio : {0.5f, 0.9f, 1.0f, 1.1f, 3.0f}) check(ratio, 1.5763f);
-  for (int k = -149; k <= 127; ++k) {  // powers of two to whole powers, into and beyond the normal range
-    for (int y = -300; y <= 300; ++y) check(std::ldexp(1.0f, k), static_cast<float>(y));
   }
-
-  std::mt19937 gen(20261225);
-  std::uniform_int_distribution<uint32_t> positive(1, 0x7f7fffffu);
-  std::uniform_real_distribution<float> small(-40.0f, 40.0f);
-  std::uniform_int_distribution<int> whole(-300, 300);
-  std::uniform_int_distribution<uint32_t> any_bits;
-  for (int n = 0; n < 2000000; ++n) {
-    const float x = from_bits(positive(gen));
-    check(x, small(gen));
-    check(x, from_bits(any_bits(gen)));
-    check(-x, static_cast<float>(whole(gen)));
-    check(from_bits(any_bits(gen)), from_bits(any_bits(gen)));
-  }
-  const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -2.0f, 0x1p-149f, -0x1p-149f,
-                            0x1.fffffep127f, INFINITY, -INFINITY, NAN, 3.0f, -3.0f, 0.25f};
-  for (const float x : specials) {
-    for (const float y : specials) check(x, y);
-  }
-  EXPECT_EQ(differing, 0);
-}
-
-// a * b + c rounded once without the processor's instruction, against the
-// native fma: drawn operands over the whole range (subnormals, overflow,
-// infinities), and sums that cancel the product nearly or wholly.
-TEST(FloatMath, SoftwareFusedMultiplyAddRoundsOnce) {
-  const auto native = opaque(static_cast<double (*)(double, double, double)>(::fma));
-  int differing = 0;
-  const auto check = [&](double a, double b, double c) {
-    const double ours = lk::fmath::fused_in_software(a, b, c), theirs = native(a, b, c);
-    const bool ok = std::isnan(ours) ? std::isnan(theirs) : bits64(ours) == bits64(theirs);
-    if (!ok && ++differing <= 3) {
-      ADD_FAILURE() << "fma(" << std::hexfloat << a << ", " << b << ", " << c << "): " << ours << ", native "
-                    << theirs;
-    }
-  };
-  std::mt19937_64 gen(20261225);
-  std::uniform_int_distribution<uint64_t> any_bits;
-  std::uniform_int_distribution<uint64_t> mantissa(0, (1ULL << 52) - 1);
-  std::uniform_int_distribution<int> exponent(-80, 80);
-  const auto near_one = [&](int e) {
-    return std::ldexp(1.0 + std::ldexp(static_cast<double>(mantissa(gen)), -52), e) * (gen() & 1 ? -1 : 1);
-  };
-  for (int n = 0; n < 1000000; ++n) {
-    const double a = std::bit_cast<double>(any_bits(gen)), b = std::bit_cast<double>(any_bits(gen));
-    check(a, b, std::bit_cast<double>(any_bits(gen)));
-    const double x = near_one(exponent(gen)), y = near_one(exponent(gen));
-    check(x, y, near_one(exponent(gen)));
-    check(x, y, -(x * y));                                // the product's rounding error alone
-    check(x, y, -(x * y) * (1 + 0x1p-52));                // nearly all of it cancelled
-    check(x * 0x1p-1000, y * 0x1p-60, near_one(-1074 + 60));  // subnormal results
-  }
-  check(0x1p1023, 2.0, -0x1p1023);  // an exact sum beyond a product that overflows
-  check(0x1p-1074, 0.5, 0.0);
-  check(0.0, INFINITY, 1.0);
-  check(-0.0, 0.0, 0.0);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(wrong, 0);
 }
 
 // round: halfway cases away from zero, the sign of zero kept, and numbers
@@ -193,37 +166,6 @@ TEST(FloatMath, RoundTakesHalvesAwayFromZero) {
   for (const auto& c : cases) EXPECT_EQ(lk::fmath::round(c.x), c.rounded) << c.x;
   EXPECT_TRUE(std::signbit(lk::fmath::round(-0.3f)));
   EXPECT_TRUE(std::isnan(lk::fmath::round(NAN)));
-}
-
-// tan of four lanes at once: floats up to pi/4 in magnitude (both signs; every
-// one next to the borders of the tiny, polynomial and near-pi/4 paths, every
-// 13th group of four elsewhere) give tan()'s bits or are left to it; beyond
-// pi/4, infinities and not-a-number are always left to it.
-TEST(FloatMath, FourTangentsAtOnceHaveTanBits) {
-  const auto next_to = [](uint32_t u, uint32_t border) { return u + 0x10000 > border && u < border + 0x10000; };
-  long left = 0;
-  int differing = 0;
-  for (uint32_t u = 0; u <= 0x3f490fdau;
-       u += next_to(u, 0x39000000u) || next_to(u, 0x3f2ca140u) || next_to(u, 0x3f490fdau) ? 4 : 52) {
-    lk::fmath::Lanes x = {from_bits(u), -from_bits(u + 1), from_bits(u + 2), -from_bits(u + 3)};
-    lk::fmath::Mask outside;
-    const lk::fmath::Lanes t = lk::fmath::tan4(x, &outside);
-    for (int i = 0; i < 4; ++i) {
-      if (outside[i]) {
-        ++left;
-      } else if (bits(t[i]) != bits(lk::fmath::tan(x[i])) && ++differing <= 3) {
-        ADD_FAILURE() << "tan4 lane " << i << " (" << std::hexfloat << x[i] << "): " << t[i];
-      }
-    }
-  }
-  EXPECT_EQ(differing, 0);
-  // Only the arguments within 2^-13 of pi/4 are left to tan(): at most 2^-13 /
-  // 2^-24 floats on each side of zero.
-  EXPECT_GT(left, 0);
-  EXPECT_LE(left, 2 * 2048);
-  lk::fmath::Mask outside;
-  lk::fmath::tan4(lk::fmath::Lanes{0x1.921fb6p-1f, -1.0f, INFINITY, NAN}, &outside);
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(outside[i]) << i;
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "common/arith_batch.h"
 #include "fatal_of.h"
 #include "volume1/rootsearch.h"
 #include "volume1/zorizad.h"
@@ -15,8 +13,6 @@
 namespace {
 
 using lk::F;
-using lk::F4;
-using lk::volume1::Ridge;
 
 // Positive below the root r, negative from r on, as a resonance function is.
 lk::volume1::Resonance step_at(double r) {
@@ -68,62 +64,9 @@ std::string outcome(const R& resonance) {
   return message == "no fatal error" ? root : message;
 }
 
-// A resonance with a four-at-once form (positive below r, as step_at) that
-// counts the trial points it is asked for one at a time.
-struct StepFourAtOnce {
-  double r;
-  std::vector<float>* one_at_a_time;
-  F operator()(F x) const {
-    one_at_a_time->push_back(x.value());
-    return x.value() < r ? F(1) : F(-1);
-  }
-  F4 operator()(F4 x) const {
-    return F4::of(F4::Lanes{x.lane(0) < r ? 1.f : -1.f, x.lane(1) < r ? 1.f : -1.f, x.lane(2) < r ? 1.f : -1.f,
-                            x.lane(3) < r ? 1.f : -1.f});
-  }
-};
-
-// Walked four points at a time, the search stops at the same point whichever
-// lane the root falls in, refines as before (3.3: 3.298828125, worked by hand
-// above), and still gives up at the same step with Overflow.
-TEST(RootSearch, FourPointsAtOnceWalkAsOne) {
-  std::vector<float> single;
-  EXPECT_EQ(outcome(StepFourAtOnce{3.3, &single}), "3.298828");
-  for (double r : {2.1, 2.6, 3.1, 3.6, 4.1, 4.6, 5.1, 5.6, 17.2, 1000.3}) {
-    EXPECT_EQ(outcome(StepFourAtOnce{r, &single}), outcome(step_at(r))) << r;
-  }
-  single.clear();
-  EXPECT_EQ(outcome(StepFourAtOnce{1e9, &single}), "Overflow");
-  // The last steps, fewer than four before the limit, are taken one at a time.
-  ASSERT_FALSE(single.empty());
-  EXPECT_EQ(single.back(), 50002.0f);
-}
-
-// The ridge's resonance four points at a time and one at a time give the same
-// root or stop with the same message: drawn ridges (ridge wider than the
-// guide, negative and tiny ones among them) and the ones that stop, the ridge
-// as wide as the guide (Division by zero), the walk that never turns
-// (Overflow) and a gap so thin that its term overflows.
-TEST(RootSearch, RidgeFourPointsAtOnceAsOne) {
-  std::vector<Ridge> ridges = {{2.286, 1.016, 1.143, 0.3048}, {2.286, 1.016, 2.286, 0.3048},
-                               {-1, 1, -1.05, 2},             {1, 1e9, 1, 1e-30},
-                               {2.286, 1.016, 0.01, 0.9},     {2.286, 1.016, -3, 0.1}};
-  std::mt19937 gen(20261225);
-  std::uniform_real_distribution<float> size(0.2f, 5.0f), share(-1.2f, 1.2f), gap(0.01f, 1.0f);
-  for (int n = 0; n < 300; ++n) {
-    const F a = size(gen), b = size(gen);
-    ridges.push_back({a, b, a * share(gen), b * gap(gen)});
-  }
-  for (const Ridge& r : ridges) {
-    std::string batched, single;
-    const std::string made = fatal_of([&] {
-      const lk::volume1::RidgeResonance f(r);
-      batched = outcome(f);
-      single = outcome(lk::volume1::Resonance([&f](F x) { return f(x); }));
-    });
-    EXPECT_EQ(batched, single) << r.a.value() << " " << r.b.value() << " " << r.w.value() << " " << r.s.value()
-                               << " (" << made << ")";
-  }
+// A ridge whose resonance never turns negative gives up with Overflow; a
+// ridge as wide as the guide stops with Division by zero.
+TEST(RootSearch, RidgeSearchStops) {
   EXPECT_EQ(outcome(lk::volume1::RidgeResonance({-1, 1, -1.05, 2})), "Overflow");
   EXPECT_EQ(outcome(lk::volume1::RidgeResonance({2.286, 1.016, 2.286, 0.3048})), "Division by zero");
 }
