@@ -97,9 +97,8 @@ int command_line(std::string_view name, int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && arg == "--version") {
-    std::printf("%.*s (LineKit Workshop) %s\n"
-                "Free software under the MIT License, copyright the LineKit Workshop authors.\n",
-                static_cast<int>(name.size()), name.data(), LINEKIT_VERSION);
+    std::printf("%.*s (LineKit Workshop) %s\n", static_cast<int>(name.size()), name.data(),
+                LINEKIT_VERSION);
     return 0;
   }
   // The argument named is the first one that is not understood.
@@ -164,7 +163,6 @@ std::string find_data_file(std::string_view name) {
   if (!dir.empty()) {
     candidates.push_back(dir + "/" + n);
     candidates.push_back(dir + "/../share/linekit/" + n);
-    candidates.push_back(dir + "/../share/doc/linekit/" + n);  // as the Debian package has it
   }
   for (const std::string& candidate : candidates) {
     if (::access(candidate.c_str(), R_OK) == 0) return candidate;
