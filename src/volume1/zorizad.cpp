@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/box.h"
 #include "common/fatal.h"
 #include "common/input.h"
 #include "common/output.h"
@@ -40,16 +41,13 @@ F ridge_cutoff(const Ridge& r) { return cutoff_root(RidgeResonance(r)); }
 namespace {
 
 void opening_box() {
-  const std::string stars(65, '*');
   clear_screen();
-  print(Dest::Screen, {stars});
-  print(Dest::Screen, {joined({"*  Program ZORIZAD evaluates the normalized cutoff wavelength   *",
-                               "*  of a ridge waveguide for your specified ridge parameters.    *"},
-                              15)});
-  print(Dest::Screen, {joined({"*  Data for 9 different values of W/a and S/b can also be       *",
-                               "*  found. W is the ridge width. S is the ridge spacing.         *"},
-                              15)});
-  print(Dest::Screen, {stars});
+  print_box({
+      {"*  Program ZORIZAD evaluates the normalized cutoff wavelength   *",
+       "*  of a ridge waveguide for your specified ridge parameters.    *"},
+      {"*  Data for 9 different values of W/a and S/b can also be       *",
+       "*  found. W is the ridge width. S is the ridge spacing.         *"},
+  });
   print(Dest::Screen, {""});
   print(Dest::Screen, {""});
 }
