@@ -5,14 +5,20 @@
 #include <cstdio>
 
 #include "pictures/maths.h"
+#include "pictures/labels.h"
 #include "pictures/svg.h"
+#include "pictures/values.h"
 
 namespace lk::pictures {
 namespace {
 
 constexpr double kWidth = 900, kHeight = 560;
 constexpr double kLeft = 90, kRight = 630, kTop = 62, kBottom = 480;
-constexpr double kLegendX = 660, kLegendY = 80, kLegendStep = 17;
+constexpr double kLegendX = 660, kLegendY = 80, kLegendStep = 17, kLegendGap = 10;
+constexpr int kXTicks = 8, kYTicks = 6;
+constexpr double kTickSize = 11, kLabelSize = 12;
+constexpr double kCurveStroke = 2, kDotRadius = 2.6, kPointRadius = 5.5;
+const char* const kGridColour = "#e4e4e4";
 
 std::string tick_text(double v, double step) {
   char buf[32];
@@ -93,9 +99,21 @@ void Plot::legend_heading(std::string text) {
   legend_.push_back({false, Family::Guide, 0, std::move(text), true});
 }
 
-std::string Plot::svg() const {
+// The plot's ranges and the mapping of data units to the page.
+struct Plot::Frame {
+  double xlo, xhi, ylo, yhi, sx, sy;
+  std::vector<double> xt, yt;
+  double px(double x) const { return kLeft + (x - xlo) * sx; }
+  double py(double y) const { return kBottom - (y - ylo) * sy; }
+  bool inside(XY p) const {
+    return std::isfinite(p.first) && std::isfinite(p.second) && px(p.first) >= kLeft - 0.5 &&
+           px(p.first) <= kRight + 0.5 && py(p.second) >= kTop - 0.5 && py(p.second) <= kBottom + 0.5;
+  }
+};
+
+Plot::Frame Plot::frame() const {
   // The ranges: fixed, or those of every value drawn.
-  double xlo = x_lo_, xhi = x_hi_, ylo = y_lo_, yhi = y_hi_;
+  Frame f{x_lo_, x_hi_, y_lo_, y_hi_, 1, 1, {}, {}};
   if (!x_fixed_ || !y_fixed_) {
     double ax = INFINITY, bx = -INFINITY, ay = INFINITY, by = -INFINITY;
     const auto see = [&](XY p) {
@@ -112,49 +130,48 @@ std::string Plot::svg() const {
       else { ay = std::min(ay, m.at); by = std::max(by, m.at); }
     }
     if (!std::isfinite(ax)) ax = 0, bx = 1, ay = 0, by = 1;
-    if (!x_fixed_) xlo = ax, xhi = bx;
-    if (!y_fixed_) ylo = ay, yhi = by;
+    if (!x_fixed_) f.xlo = ax, f.xhi = bx;
+    if (!y_fixed_) f.ylo = ay, f.yhi = by;
   }
-  const std::vector<double> xt = ticks(xlo, xhi, 8);
-  const std::vector<double> yt = ticks(ylo, yhi, 6);
-  const double sx = (kRight - kLeft) / (xhi - xlo), sy = (kBottom - kTop) / (yhi - ylo);
-  const auto px = [&](double x) { return kLeft + (x - xlo) * sx; };
-  const auto py = [&](double y) { return kBottom - (y - ylo) * sy; };
+  f.xt = ticks(f.xlo, f.xhi, kXTicks);
+  f.yt = ticks(f.ylo, f.yhi, kYTicks);
+  f.sx = (kRight - kLeft) / (f.xhi - f.xlo);
+  f.sy = (kBottom - kTop) / (f.yhi - f.ylo);
+  return f;
+}
 
-  Svg svg(kWidth, kHeight, heading_);
-  Placer placer;
-  svg.open("defs");
-  svg.open("clipPath", {{"id", "plot-area"}});
-  svg.element("rect", {{"x", kLeft}, {"y", kTop}, {"width", kRight - kLeft}, {"height", kBottom - kTop}});
-  svg.close();
-  svg.close();
-  svg.text({{"x", 20.0}, {"y", 34.0}, {"font-size", 18.0}, {"font-weight", "bold"}}, heading_);
-
-  // Axes, ticks, grid lines and the axis titles.
-  svg.open("g", {{"class", "axes"}, {"font-size", 11.0}, {"fill", "#000000"}});
-  const double xstep = xt.size() > 1 ? xt[1] - xt[0] : 1, ystep = yt.size() > 1 ? yt[1] - yt[0] : 1;
-  for (double v : xt) {
-    svg.element("line", {{"x1", px(v)}, {"y1", kTop}, {"x2", px(v)}, {"y2", kBottom}, {"stroke", "#e4e4e4"}, {"stroke-width", 1.0}});
-    svg.element("line", {{"x1", px(v)}, {"y1", kBottom}, {"x2", px(v)}, {"y2", kBottom + 5}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
-    svg.text({{"x", px(v)}, {"y", kBottom + 18}, {"text-anchor", "middle"}}, tick_text(v, xstep));
+// Axes, ticks, grid lines and the axis titles; their text kept clear.
+void Plot::draw_axes(Svg& svg, const Frame& f, Labels& labels) const {
+  svg.open("g", {{"class", "axes"}, {"font-size", kTickSize}, {"fill", "#000000"}});
+  const double xstep = f.xt.size() > 1 ? f.xt[1] - f.xt[0] : 1, ystep = f.yt.size() > 1 ? f.yt[1] - f.yt[0] : 1;
+  for (double v : f.xt) {
+    svg.element("line", {{"x1", f.px(v)}, {"y1", kTop}, {"x2", f.px(v)}, {"y2", kBottom}, {"stroke", kGridColour}, {"stroke-width", 1.0}});
+    svg.element("line", {{"x1", f.px(v)}, {"y1", kBottom}, {"x2", f.px(v)}, {"y2", kBottom + 5}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
+    const std::string t = tick_text(v, xstep);
+    svg.text({{"x", f.px(v)}, {"y", kBottom + 18}, {"text-anchor", "middle"}}, t);
+    labels.take(Labels::text_box(f.px(v), kBottom + 14, t.size(), kTickSize));
   }
-  for (double v : yt) {
-    svg.element("line", {{"x1", kLeft}, {"y1", py(v)}, {"x2", kRight}, {"y2", py(v)}, {"stroke", "#e4e4e4"}, {"stroke-width", 1.0}});
-    svg.element("line", {{"x1", kLeft - 5}, {"y1", py(v)}, {"x2", kLeft}, {"y2", py(v)}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
-    svg.text({{"x", kLeft - 8}, {"y", py(v) + 4}, {"text-anchor", "end"}}, tick_text(v, ystep));
+  for (double v : f.yt) {
+    svg.element("line", {{"x1", kLeft}, {"y1", f.py(v)}, {"x2", kRight}, {"y2", f.py(v)}, {"stroke", kGridColour}, {"stroke-width", 1.0}});
+    svg.element("line", {{"x1", kLeft - 5}, {"y1", f.py(v)}, {"x2", kLeft}, {"y2", f.py(v)}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
+    svg.text({{"x", kLeft - 8}, {"y", f.py(v) + 4}, {"text-anchor", "end"}}, tick_text(v, ystep));
   }
+  labels.take({0, kTop - 8, kLeft, kBottom + 8});  // the y ticks and the y title
   svg.element("rect", {{"x", kLeft}, {"y", kTop}, {"width", kRight - kLeft}, {"height", kBottom - kTop},
                        {"fill", "none"}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
   svg.text({{"x", (kLeft + kRight) / 2}, {"y", kBottom + 42}, {"text-anchor", "middle"}, {"font-size", 13.0}}, x_title_);
+  labels.take(Labels::text_box((kLeft + kRight) / 2, kBottom + 38, x_title_.size(), 13));
   svg.text({{"x", 0.0}, {"y", 0.0}, {"text-anchor", "middle"}, {"font-size", 13.0},
             {"transform", "translate(" + num(kLeft - 56) + "," + num((kTop + kBottom) / 2) + ") rotate(-90)"}},
            y_title_);
   svg.close();
+}
 
-  // The data, exactly, in data units.
+// The data, exactly, in data units.
+void Plot::draw_data(Svg& svg, const Frame& f) const {
   svg.open("g", {{"class", "data"},
-                 {"transform", "matrix(" + num(sx) + ",0,0," + num(-sy) + "," + num(kLeft - xlo * sx) +
-                                   "," + num(kBottom + ylo * sy) + ")"},
+                 {"transform", "matrix(" + num(f.sx) + ",0,0," + num(-f.sy) + "," + num(kLeft - f.xlo * f.sx) +
+                                   "," + num(kBottom + f.ylo * f.sy) + ")"},
                  {"fill", "none"}, {"stroke", "none"}});
   for (const Curve& c : curves_) {
     std::string pts;
@@ -167,88 +184,116 @@ std::string Plot::svg() const {
   for (const Mark& m : marks_) {
     if (m.title.empty()) continue;
     if (m.vertical) {
-      svg.element("line", {{"class", "mark"}, {"x1", m.at}, {"y1", ylo}, {"x2", m.at}, {"y2", yhi}}, m.title);
+      svg.element("line", {{"class", "mark"}, {"x1", m.at}, {"y1", f.ylo}, {"x2", m.at}, {"y2", f.yhi}}, m.title);
     } else {
-      svg.element("line", {{"class", "mark"}, {"x1", xlo}, {"y1", m.at}, {"x2", xhi}, {"y2", m.at}}, m.title);
+      svg.element("line", {{"class", "mark"}, {"x1", f.xlo}, {"y1", m.at}, {"x2", f.xhi}, {"y2", m.at}}, m.title);
     }
   }
   svg.close();
+}
 
-  // What the eye sees, in page units, clipped to the plot area.
-  placer.take({0, 0, kWidth, kTop - 2});
+// What the eye sees, in page units, clipped to the plot area; every line
+// and dot kept clear of the labels.
+void Plot::draw_ink(Svg& svg, const Frame& f, Labels& labels) const {
   svg.open("g", {{"class", "ink"}, {"clip-path", "url(#plot-area)"}});
   for (const Mark& m : marks_) {
     const Attrs s = line_look(m.f, 0, 1.5);
-    Attrs a = m.vertical ? Attrs{{"x1", px(m.at)}, {"y1", kTop}, {"x2", px(m.at)}, {"y2", kBottom}}
-                         : Attrs{{"x1", kLeft}, {"y1", py(m.at)}, {"x2", kRight}, {"y2", py(m.at)}};
+    Attrs a = m.vertical ? Attrs{{"x1", f.px(m.at)}, {"y1", kTop}, {"x2", f.px(m.at)}, {"y2", kBottom}}
+                         : Attrs{{"x1", kLeft}, {"y1", f.py(m.at)}, {"x2", kRight}, {"y2", f.py(m.at)}};
     a.insert(a.end(), s.begin(), s.end());
     svg.element("line", a);
+    if (m.vertical) labels.take_stroke({{f.px(m.at), kTop}, {f.px(m.at), kBottom}});
+    else labels.take_stroke({{kLeft, f.py(m.at)}, {kRight, f.py(m.at)}});
   }
   for (const Curve& c : curves_) {
     std::string pts;
+    std::vector<std::pair<double, double>> seen;
     for (XY p : c.points) {
       if (!std::isfinite(p.first) || !std::isfinite(p.second)) continue;
-      pts += (pts.empty() ? "" : " ") + num(px(p.first)) + "," + num(py(p.second));
+      pts += (pts.empty() ? "" : " ") + num(f.px(p.first)) + "," + num(f.py(p.second));
+      seen.emplace_back(std::clamp(f.px(p.first), kLeft, kRight), std::clamp(f.py(p.second), kTop, kBottom));
     }
+    labels.take_stroke(seen);
     Attrs a = {{"points", pts}};
-    const Attrs s = line_look(c.f, c.variant, 2.0);
+    const Attrs s = line_look(c.f, c.variant, kCurveStroke);
     a.insert(a.end(), s.begin(), s.end());
     svg.element("polyline", a, c.title);
-    if (c.dots) {
-      for (XY p : c.points) {
-        if (!std::isfinite(p.first) || !std::isfinite(p.second)) continue;
-        svg.element("circle", {{"cx", px(p.first)}, {"cy", py(p.second)}, {"r", 2.6}, {"fill", look(c.f).colour}});
-      }
+    if (!c.dots) continue;
+    for (XY p : c.points) {
+      if (!f.inside(p)) continue;
+      svg.element("circle", {{"class", "dot"}, {"cx", f.px(p.first)}, {"cy", f.py(p.second)}, {"r", kDotRadius},
+                             {"fill", look(c.f).colour}});
+      labels.take_mark(f.px(p.first), f.py(p.second), kDotRadius + 1);
     }
-  }
-  for (const Point& p : points_) {
-    svg.element("circle", {{"cx", px(p.p.first)}, {"cy", py(p.p.second)}, {"r", 5.5}, {"fill", look(p.f).colour},
-                           {"stroke", "#ffffff"}, {"stroke-width", 1.5}}, p.title);
   }
   svg.close();
+  // The marked values over the plot's frame, whole even at its edge.
+  for (const Point& p : points_) {
+    if (!f.inside(p.p)) continue;
+    svg.element("circle", {{"class", "mark-point"}, {"cx", f.px(p.p.first)}, {"cy", f.py(p.p.second)},
+                           {"r", kPointRadius}, {"fill", look(p.f).colour}, {"stroke", "#ffffff"},
+                           {"stroke-width", 1.5}},
+                p.title);
+    labels.take_mark(f.px(p.p.first), f.py(p.p.second), kPointRadius + 1.5);
+  }
+}
 
-  // Labels: marks at the top of the plot, curve ends, marked points.
-  svg.open("g", {{"class", "labels"}, {"font-size", 12.0}});
-  // A label at the first of `tries` positions (k = 0, 1, ...) whose box is
-  // free, with a white box behind the text.
-  const auto place = [&](const std::string& text, const char* colour, int tries, auto position) {
-    for (int k = 0; k < tries; ++k) {
-      const auto [x, y] = position(k);
-      const double w = 0.6 * 12 * static_cast<double>(text.size()) + 4;
-      const Placer::Box b = {x - 2, y - 11, x - 2 + w, y + 3};
-      if (!placer.free(b)) continue;
-      placer.take(b);
-      svg.element("rect", {{"x", b.x0}, {"y", b.y0}, {"width", w}, {"height", 14.0}, {"fill", "#ffffff"},
-                           {"fill-opacity", "0.85"}});
-      svg.text({{"x", x}, {"y", y}, {"fill", colour}}, text);
-      return;
-    }
-  };
-  // 0, 1, -1, 2, -2, ...: steps alternately after and before a place.
-  const auto alternate = [](int k) { return k % 2 ? -(k + 1) / 2 : k / 2; };
+// Labels: marks at the top of the plot, marked points, curve ends (at the
+// last point of the curve that is seen in the plot).
+void Plot::draw_labels(Svg& svg, const Frame& f, Labels& labels, std::vector<LegendLine>& unplaced) const {
+  svg.open("g", {{"class", "labels"}});
   for (const Mark& m : marks_) {
     if (m.label.empty()) continue;
-    place(m.label, look(m.f).colour, 20, [&](int k) {
-      return m.vertical ? XY{px(m.at) + 4, kTop + 16 + 15 * k} : XY{kLeft + 6, py(m.at) - 5 - 15 * k};
-    });
+    const double x = m.vertical ? f.px(m.at) : kLeft + 4, y = m.vertical ? kTop + 4 : f.py(m.at);
+    const std::vector<double> prefer = m.vertical ? std::vector<double>{-45, -135, -60, -120}
+                                                  : std::vector<double>{45, -45, 30, -30};
+    if (!labels.place(svg, x, y, m.label, {look(m.f).colour, kLabelSize, false}, prefer)) {
+      unplaced.push_back({false, m.f, 0, m.label + " (line at " + shown(m.at) + ")"});
+    }
   }
   for (const Point& p : points_) {
     if (p.label.empty()) continue;
-    place(p.label, look(p.f).colour, 16, [&](int k) {
-      return XY{px(p.p.first) + 9, py(p.p.second) - 8 - 15 * alternate(k)};
-    });
+    if (!f.inside(p.p) ||
+        !labels.place(svg, f.px(p.p.first), f.py(p.p.second), p.label, {look(p.f).colour, kLabelSize, false})) {
+      unplaced.push_back({false, p.f, 0, p.label + ": " + shown(p.p.first) + ", " + shown(p.p.second)});
+    }
   }
   for (const Curve& c : curves_) {
-    if (c.end_label.empty() || c.points.empty()) continue;
-    const XY e = c.points.back();
-    place(c.end_label, look(c.f).colour, 24, [&](int k) {
-      return XY{std::min(px(e.first) + 6, kRight + 4),
-                std::clamp(py(e.second), kTop + 8, kBottom) + 4 + 14 * alternate(k)};
-    });
+    if (c.end_label.empty()) continue;
+    const XY* last = nullptr;
+    for (const XY& p : c.points) {
+      if (f.inside(p)) last = &p;
+    }
+    const std::vector<double> prefer = {0, 30, -30, 60, -60, 90, -90, 150, -150, 180};
+    if (last == nullptr ||
+        !labels.place(svg, f.px(last->first), f.py(last->second), c.end_label, {look(c.f).colour, kLabelSize, false},
+                      prefer)) {
+      unplaced.push_back({true, c.f, c.variant, c.end_label});
+    }
   }
   svg.close();
+}
 
-  draw_legend(svg, kLegendX, kLegendY, kLegendStep, legend_);
+std::string Plot::svg() const {
+  const Frame f = frame();
+  Svg svg(kWidth, kHeight, heading_);
+  svg.open("defs");
+  svg.open("clipPath", {{"id", "plot-area"}});
+  svg.element("rect", {{"x", kLeft}, {"y", kTop}, {"width", kRight - kLeft}, {"height", kBottom - kTop}});
+  svg.close();
+  svg.close();
+  svg.text({{"x", 20.0}, {"y", 34.0}, {"font-size", 18.0}, {"font-weight", "bold"}}, heading_);
+  Labels labels(kLegendX - kLegendGap, kHeight);
+  labels.take({0, 0, kWidth, kTop - 2});
+
+  draw_axes(svg, f, labels);
+  draw_data(svg, f);
+  draw_ink(svg, f, labels);
+  std::vector<LegendLine> legend = legend_;
+  draw_labels(svg, f, labels, legend);
+  const std::vector<LegendLine> rows = legend_rows(legend, kWidth - kLegendX - kLegendGap);
+  svg.grow_to(kLegendY + kLegendStep * static_cast<double>(rows.size()) + kLegendGap);
+  draw_legend(svg, kLegendX, kLegendY, kLegendStep, rows);
   return svg.str();
 }
 

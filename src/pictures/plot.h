@@ -77,6 +77,13 @@ class Plot {
     std::string label, title;
     Family f;
   };
+  struct Frame;
+  Frame frame() const;
+  void draw_axes(Svg& svg, const Frame& f, Labels& labels) const;
+  void draw_data(Svg& svg, const Frame& f) const;
+  void draw_ink(Svg& svg, const Frame& f, Labels& labels) const;
+  void draw_labels(Svg& svg, const Frame& f, Labels& labels, std::vector<LegendLine>& unplaced) const;
+
   std::string heading_, x_title_, y_title_;
   std::vector<Curve> curves_;
   std::vector<Point> points_;

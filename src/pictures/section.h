@@ -16,7 +16,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "pictures/labels.h"
 
 namespace lk::pictures {
 
@@ -59,6 +62,14 @@ class CrossSection {
     double x, y;
     std::string text;
   };
+  using XYPair = std::pair<double, double>;
+  struct Layout;
+  Layout layout() const;
+  void draw_shapes(Svg& svg, const Layout& l) const;
+  void draw_dimension(Svg& svg, const Layout& l, const Dim& d, XYPair& a, XYPair& b) const;
+  void draw_labels(Svg& svg, const Layout& l, Labels& labels, std::vector<XYPair>& arrows,
+                   std::vector<std::string>& unplaced) const;
+
   std::string heading_;
   std::vector<Rect> rects_;
   std::vector<Dim> dims_;

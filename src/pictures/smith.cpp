@@ -5,13 +5,15 @@
 #include <cstring>
 
 #include "pictures/maths.h"
+#include "pictures/labels.h"
+#include "pictures/values.h"
 #include "pictures/svg.h"
 
 namespace lk::pictures {
 namespace {
 
 // The page: the chart's centre and radius in pixels, the legend to its right.
-constexpr double kWidth = 900, kHeight = 640;
+constexpr double kWidth = 1040, kHeight = 640;
 constexpr double kCx = 310, kCy = 340, kR = 260;
 constexpr double kLegendX = 610, kLegendY = 78, kLegendStep = 17;
 constexpr double kGridValues[] = {0.2, 0.5, 1, 2, 5};
@@ -19,6 +21,8 @@ constexpr double kGridValues[] = {0.2, 0.5, 1, 2, 5};
 constexpr double kGridStroke = 0.0025, kRimStroke = 0.006, kLocusStroke = 0.008;
 constexpr double kPointRadius = 0.016;
 constexpr double kLabelSize = 12;
+const char* const kImpedanceGrid = "#a0a0a0";
+const char* const kAdmittanceGrid = "#8fa8c0";
 
 double page_x(Cpx p) { return kCx + kR * p.re; }
 double page_y(Cpx p) { return kCy - kR * p.im; }
@@ -35,16 +39,32 @@ std::string points_text(const std::vector<Cpx>& points) {
   return out;
 }
 
-// A label: a white box behind the text, so that grid lines do not cross it.
-void label(Svg& svg, double x, double y, const std::string& text, const char* colour,
-           double size, bool bold) {
-  const Placer::Box b = Placer::text_box(x, y, text.size(), size);
-  svg.element("rect", {{"x", b.x0}, {"y", b.y0}, {"width", b.x1 - b.x0}, {"height", b.y1 - b.y0},
-                       {"fill", "#ffffff"}, {"fill-opacity", "0.85"}});
-  Attrs a = {{"x", x}, {"y", y + size * 0.35}, {"text-anchor", "middle"}, {"font-size", size},
-             {"fill", colour}};
-  if (bold) a.emplace_back("font-weight", "bold");
-  svg.text(a, text);
+constexpr double kPi = 3.14159265358979;
+constexpr double kTitleBand = 44;        // the heading's band at the top of the page
+constexpr double kLegendGap = 10;        // between the chart's labels and the legend
+constexpr double kGridLabelSize = 10;
+constexpr double kRimOffset = 1.075;     // the rim's reactance values, beyond the unit circle
+constexpr double kOutsideMark = 0.965;   // a point outside the chart, drawn at the rim
+constexpr double kArrowLength = 0.05, kArrowHalfWidth = 0.022;
+constexpr double kLocusSamples = 180;    // points of a circle's stroke kept clear of labels
+constexpr double kLabelRim = 0.94;       // a circle's number is anchored inside this radius
+
+// The page point of a reflection.
+std::pair<double, double> page(Cpx p) { return {page_x(p), page_y(p)}; }
+
+double magnitude(Cpx p) { return maths::hypot(p.re, p.im); }
+
+bool outside(Cpx p) { return magnitude(p) > 1 + kPointRadius; }
+
+// An arrowhead at `end`, pointing from `from` to it, stopping short by `back`.
+std::vector<Cpx> arrow_head(Cpx from, Cpx end, double back) {
+  const double dx = end.re - from.re, dy = end.im - from.im, n = maths::hypot(dx, dy);
+  if (!(n > 0)) return {};
+  const double ux = dx / n, uy = dy / n;
+  const Cpx e = {end.re - back * ux, end.im - back * uy};
+  return {{e.re, e.im},
+          {e.re - kArrowLength * ux - kArrowHalfWidth * uy, e.im - kArrowLength * uy + kArrowHalfWidth * ux},
+          {e.re - kArrowLength * ux + kArrowHalfWidth * uy, e.im - kArrowLength * uy - kArrowHalfWidth * ux}};
 }
 
 }  // namespace
@@ -77,19 +97,7 @@ void SmithChart::legend_heading(std::string text) {
   legend_.push_back({false, Family::Guide, 0, std::move(text), true});
 }
 
-std::string SmithChart::svg() const {
-  Svg svg(kWidth, kHeight, heading_);
-  Placer placer;
-  svg.open("defs");
-  svg.open("clipPath", {{"id", "unit-circle"}});
-  svg.element("circle", {{"cx", 0.0}, {"cy", 0.0}, {"r", 1.0}});
-  svg.close();
-  svg.close();
-
-  // The plane: grid, shading, circles, paths and points in reflection units.
-  svg.open("g", {{"class", "plane"},
-                 {"transform", "translate(" + num(kCx) + "," + num(kCy) + ") scale(" + num(kR) +
-                                   "," + num(-kR) + ")"}});
+void SmithChart::draw_grid(Svg& svg) const {
   svg.open("g", {{"class", "grid"}, {"clip-path", "url(#unit-circle)"}, {"fill", "none"}});
   const auto grid_family = [&](double sign, const char* colour, const char* dash) {
     Attrs base = {{"stroke", colour}, {"stroke-width", kGridStroke}};
@@ -108,12 +116,14 @@ std::string SmithChart::svg() const {
     axis.insert(axis.end(), base.begin(), base.end());
     svg.element("line", axis);
   };
-  if (grid_ != Grid::Admittance) grid_family(1, "#a0a0a0", "");
-  if (grid_ != Grid::Impedance) grid_family(-1, "#8fa8c0", grid_ == Grid::Both ? "0.012 0.008" : "");
+  if (grid_ != Grid::Admittance) grid_family(1, kImpedanceGrid, "");
+  if (grid_ != Grid::Impedance) grid_family(-1, kAdmittanceGrid, grid_ == Grid::Both ? "0.012 0.008" : "");
   svg.close();
   svg.element("circle", {{"cx", 0.0}, {"cy", 0.0}, {"r", 1.0}, {"fill", "none"},
                          {"stroke", "#404040"}, {"stroke-width", kRimStroke}});
+}
 
+void SmithChart::draw_data(Svg& svg) const {
   if (!shades_.empty()) {
     svg.open("g", {{"class", "unstable"}, {"clip-path", "url(#unit-circle)"}});
     for (const Shade& s : shades_) {
@@ -124,7 +134,6 @@ std::string SmithChart::svg() const {
     }
     svg.close();
   }
-
   svg.open("g", {{"clip-path", "url(#unit-circle)"}});
   for (const Locus& l : loci_) {
     Attrs a = {{"class", "locus"}, {"cx", l.c.re}, {"cy", l.c.im}, {"r", l.r}};
@@ -139,125 +148,178 @@ std::string SmithChart::svg() const {
     a.insert(a.end(), s.begin(), s.end());
     svg.element("polyline", a, p.title);
     if (p.arrow && p.points.size() >= 2) {
-      const Cpx end = p.points.back();
-      const Cpx b = p.points[p.points.size() - 2];
-      const double dx = end.re - b.re, dy = end.im - b.im, n = maths::hypot(dx, dy);
-      if (n > 0) {
-        // The head stops at the rim of the point it leads to.
-        const double ux = dx / n, uy = dy / n, len = 0.05, half = 0.022;
-        const Cpx e = {end.re - kPointRadius * ux, end.im - kPointRadius * uy};
-        const std::vector<Cpx> head = {{e.re, e.im},
-                                       {e.re - len * ux - half * uy, e.im - len * uy + half * ux},
-                                       {e.re - len * ux + half * uy, e.im - len * uy - half * ux}};
-        svg.element("polygon", {{"points", points_text(head)}, {"fill", look(p.f).colour}});
-      }
+      // The head stops at the rim of the point it leads to.
+      const std::vector<Cpx> head = arrow_head(p.points[p.points.size() - 2], p.points.back(), kPointRadius);
+      if (!head.empty()) svg.element("polygon", {{"points", points_text(head)}, {"fill", look(p.f).colour}});
     }
   }
+  // A point outside the chart keeps its exact place (hidden beyond the
+  // rim) and is shown at the rim with an arrow outward.
+  svg.open("g", {{"clip-path", "url(#unit-circle)"}});
   for (const Point& p : points_) {
+    if (!outside(p.p)) continue;
     svg.element("circle", {{"class", "point"}, {"cx", p.p.re}, {"cy", p.p.im}, {"r", kPointRadius},
-                           {"fill", look(p.f).colour}, {"stroke", "#ffffff"},
-                           {"stroke-width", kPointRadius * 0.3}},
+                           {"fill", look(p.f).colour}},
                 p.title);
   }
   svg.close();
-
-  // The text, upright on the page. The grid values first, then the point
-  // labels, then the circle numbers, each where it finds a free place.
-  svg.open("g", {{"class", "labels"}});
-  svg.text({{"x", 20.0}, {"y", 34.0}, {"font-size", 18.0}, {"font-weight", "bold"}}, heading_);
-  placer.take({0, 0, kWidth, 44});
-  placer.take({kLegendX - 10, kLegendY - 20, kWidth, kHeight});
-  const double sign = grid_ == Grid::Admittance ? -1 : 1;
-  for (double v : kGridValues) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    const Cpx on_axis = {sign * (v - 1) / (v + 1), 0};
-    const double x = page_x(on_axis), y = page_y(on_axis) - 8;
-    placer.take(Placer::text_box(x, y, std::strlen(buf), 10));
-    svg.text({{"x", x}, {"y", y + 3.5}, {"text-anchor", "middle"}, {"font-size", 10.0},
-              {"fill", "#606060"}},
-             buf);
-    for (double s : {1.0, -1.0}) {
-      // The rim point of the reactance (susceptance) v: (jv - 1)/(jv + 1).
-      const double d = v * v + 1;
-      const Cpx rim = {sign * (v * v - 1) / d, sign * s * 2 * v / d};
-      const Cpx at = {rim.re * 1.075, rim.im * 1.075};
-      const std::string t = std::string(s > 0 ? "" : "-") + "j" + buf;
-      placer.take(Placer::text_box(page_x(at), page_y(at), t.size(), 10));
-      svg.text({{"x", page_x(at)}, {"y", page_y(at) + 3.5}, {"text-anchor", "middle"},
-                {"font-size", 10.0}, {"fill", "#606060"}},
-               t);
-    }
-  }
   for (const Point& p : points_) {
-    placer.take(Placer::text_box(page_x(p.p), page_y(p.p), 1, 8));
+    const Attrs look_of = {{"fill", look(p.f).colour}, {"stroke", "#ffffff"}, {"stroke-width", kPointRadius * 0.3}};
+    if (outside(p.p)) {
+      const Cpx at = shown_at(p);
+      Attrs a = {{"class", "rim-mark"}, {"cx", at.re}, {"cy", at.im}, {"r", kPointRadius}};
+      a.insert(a.end(), look_of.begin(), look_of.end());
+      svg.element("circle", a);
+      const double m = magnitude(p.p);
+      const Cpx tip = {p.p.re / m * (kOutsideMark + 0.075), p.p.im / m * (kOutsideMark + 0.075)};
+      svg.element("polygon", {{"points", points_text(arrow_head(at, tip, 0))}, {"fill", look(p.f).colour}});
+      continue;
+    }
+    Attrs a = {{"class", "point"}, {"cx", p.p.re}, {"cy", p.p.im}, {"r", kPointRadius}};
+    a.insert(a.end(), look_of.begin(), look_of.end());
+    svg.element("circle", a, p.title);
   }
+}
+
+Cpx SmithChart::shown_at(const Point& p) {
+  if (!outside(p.p)) return p.p;
+  const double m = magnitude(p.p);
+  return {p.p.re / m * kOutsideMark, p.p.im / m * kOutsideMark};
+}
+
+// The data kept clear of labels: every point's dot, every circle's and
+// path's stroke where it is seen inside the chart.
+void SmithChart::keep_data_clear(Labels& labels) const {
+  const double dot = kPointRadius * kR + 2;
+  for (const Point& p : points_) {
+    const auto [x, y] = page(shown_at(p));
+    labels.take_mark(x, y, dot);
+  }
+  const auto inside_chart = [](Cpx p) { return magnitude(p) <= 1.001; };
+  for (const Locus& l : loci_) {
+    std::vector<std::pair<double, double>> run;
+    for (int k = 0; k <= kLocusSamples; ++k) {
+      const double a = 2 * kPi * k / kLocusSamples;
+      const Cpx on = {l.c.re + l.r * maths::cos(a), l.c.im + l.r * maths::sin(a)};
+      if (inside_chart(on)) {
+        run.push_back(page(on));
+      } else if (!run.empty()) {
+        labels.take_stroke(run);
+        run.clear();
+      }
+    }
+    labels.take_stroke(run);
+  }
+  for (const Path& p : paths_) {
+    std::vector<std::pair<double, double>> run;
+    for (const Cpx& c : p.points) run.push_back(page(c));
+    labels.take_stroke(run);
+  }
+}
+
+// The point labels, then the circles' numbers, then the grid values where
+// they are still free. What finds no place is named in `unplaced`.
+void SmithChart::draw_labels(Svg& svg, Labels& labels, std::vector<LegendLine>& unplaced) const {
+  svg.open("g", {{"class", "labels"}});
   for (const Point& p : points_) {
     if (p.label.empty()) continue;
-    const double offsets[][2] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {0, -1.3}, {0, 1.3},
-                                 {1.8, 0}, {-1.8, 0}, {2, -2}, {-2, 2}, {2, 2}, {-2, -2}};
-    const double w = 0.6 * kLabelSize * static_cast<double>(p.label.size()) / 2 + 8;
-    for (const auto& o : offsets) {
-      const double x = page_x(p.p) + o[0] * w, y = page_y(p.p) + o[1] * 10;
-      const Placer::Box b = Placer::text_box(x, y, p.label.size(), kLabelSize);
-      if (!placer.free(b) || b.x0 < 0 || b.x1 > kLegendX - 10) continue;
-      placer.take(b);
-      label(svg, x, y, p.label, look(p.f).colour, kLabelSize, true);
-      break;
+    const auto [x, y] = page(shown_at(p));
+    if (!labels.place(svg, x, y, p.label, {look(p.f).colour, kLabelSize, true})) {
+      unplaced.push_back({false, p.f, 0, p.label + ": " + p.title + " (label not placed)"});
     }
   }
   int index = 0;
   for (const Locus& l : loci_) {
     ++index;
     if (l.label.empty()) continue;
-    // Candidate places on the circle, visible inside the chart, starting at
-    // a different angle for each circle so that nested circles spread out;
-    // where the circle is crowded, farther out on a leader line.
-    // The arc of the circle inside the unit circle: `visible` radians
-    // either side of the direction `toward` the chart's centre (the whole
-    // circle when it does not cross the rim).
-    const double d = maths::hypot(l.c.re, l.c.im), radius = std::abs(l.r);
-    const double toward = maths::atan2(-l.c.im, -l.c.re) + (l.r < 0 ? 3.14159265358979 : 0);
-    const double cosine = d > 0 && radius > 0 ? (d * d + radius * radius - 1) / (2 * d * radius) : 2;
-    const double visible = std::abs(cosine) < 1 ? maths::acos(cosine) : 4;
-    // First away from every other circle's line, then anywhere free.
-    const auto clear_of_others = [&](Cpx at) {
-      for (const Locus& o : loci_) {
-        if (&o == &l) continue;
-        if (std::abs(maths::hypot(at.re - o.c.re, at.im - o.c.im) - std::abs(o.r)) < 0.03) return false;
-      }
-      return true;
-    };
-    bool placed = false;
-    for (int attempt = 0; attempt < 10 && !placed; ++attempt) {
-      const bool strict = attempt < 5;
-      const int out = attempt % 5;
-      const double reach = l.r + 0.045 * out;
-      for (int k = 0; k < 48; ++k) {
-        const double angle = visible < 3.14 ? toward + visible * (k % 2 ? -1 : 1) * ((k + 1) / 2) / 24.0
-                                            : (90 + 25 * index + 7.5 * k) * 3.14159265358979 / 180;
-        const Cpx on = {l.c.re + reach * maths::cos(angle), l.c.im + reach * maths::sin(angle)};
-        if (maths::hypot(on.re, on.im) > 0.94 || (strict && !clear_of_others(on))) continue;
-        const double x = page_x(on), y = page_y(on);
-        const Placer::Box b = Placer::text_box(x, y, l.label.size(), kLabelSize);
-        if (!placer.free(b)) continue;
-        placer.take(b);
-        if (out > 0) {
-          const Cpx from = {l.c.re + l.r * maths::cos(angle), l.c.im + l.r * maths::sin(angle)};
-          const double gap = 7 / maths::hypot(x - page_x(from), y - page_y(from));
-          svg.element("line", {{"x1", page_x(from)}, {"y1", page_y(from)},
-                               {"x2", x + (page_x(from) - x) * gap}, {"y2", y + (page_y(from) - y) * gap},
-                               {"stroke", look(l.f).colour}, {"stroke-width", 0.8}});
-        }
-        label(svg, x, y, l.label, look(l.f).colour, kLabelSize, true);
-        placed = true;
-        break;
-      }
+    if (!place_circle_label(svg, labels, l, index)) {
+      unplaced.push_back({false, l.f, 0, l.title + ": its number " + l.label + " not placed"});
     }
   }
+  draw_grid_labels(svg, labels);
+  svg.close();
+}
+
+// A circle's number on the circle where it is seen inside the chart, at
+// one of the angles of its visible arc, each circle starting elsewhere so
+// that nested circles spread out.
+bool SmithChart::place_circle_label(Svg& svg, Labels& labels, const Locus& l, int index) const {
+  // The arc of the circle inside the unit circle: `visible` radians either
+  // side of the direction `toward` the chart's centre (the whole circle when
+  // it does not cross the rim).
+  const double d = magnitude(l.c), radius = std::abs(l.r);
+  if (d - radius >= 1 || radius - d >= 1) return true;  // not seen: the legend says so
+  const double toward = maths::atan2(-l.c.im, -l.c.re) + (l.r < 0 ? kPi : 0);
+  const double cosine = d > 0 && radius > 0 ? (d * d + radius * radius - 1) / (2 * d * radius) : 2;
+  const double visible = std::abs(cosine) < 1 ? maths::acos(cosine) : 4;
+  const LabelLook look_of = {look(l.f).colour, kLabelSize, true};
+  for (int k = 0; k < 48; ++k) {
+    const double angle = visible < 3.14 ? toward + visible * (k % 2 ? -1 : 1) * ((k + 1) / 2) / 24.0
+                                        : (90 + 25 * index + 7.5 * k) * kPi / 180;
+    const Cpx on = {l.c.re + l.r * maths::cos(angle), l.c.im + l.r * maths::sin(angle)};
+    if (magnitude(on) > kLabelRim) continue;
+    const auto [x, y] = page(on);
+    // Beside the circle, outward from its centre first.
+    const double out = maths::atan2(-(y - page_y(l.c)), x - page_x(l.c)) * 180 / kPi;
+    const std::vector<double> prefer = {out, out + 180, out + 30, out - 30, out + 150, out - 150};
+    if (labels.place(svg, x, y, l.label, look_of, prefer)) return true;
+  }
+  return false;
+}
+
+// The grid's values on the real axis and at the rim, where no data is.
+void SmithChart::draw_grid_labels(Svg& svg, Labels& labels) const {
+  const double sign = grid_ == Grid::Admittance ? -1 : 1;
+  const LabelLook look_of = {"#606060", kGridLabelSize, false};
+  for (double v : kGridValues) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    const Cpx on_axis = {sign * (v - 1) / (v + 1), 0};
+    labels.place_at(svg, page_x(on_axis), page_y(on_axis) - 8, buf, look_of, false);
+    for (double s : {1.0, -1.0}) {
+      // The rim point of the reactance (susceptance) v: (jv - 1)/(jv + 1).
+      const double d = v * v + 1;
+      const Cpx rim = {sign * (v * v - 1) / d, sign * s * 2 * v / d};
+      const Cpx at = {rim.re * kRimOffset, rim.im * kRimOffset};
+      labels.place_at(svg, page_x(at), page_y(at), std::string(s > 0 ? "" : "-") + "j" + buf, look_of, false);
+    }
+  }
+}
+
+std::string SmithChart::svg() const {
+  Svg svg(kWidth, kHeight, heading_);
+  svg.open("defs");
+  svg.open("clipPath", {{"id", "unit-circle"}});
+  svg.element("circle", {{"cx", 0.0}, {"cy", 0.0}, {"r", 1.0}});
+  svg.close();
   svg.close();
 
-  draw_legend(svg, kLegendX, kLegendY, kLegendStep, legend_);
+  // The plane: grid, shading, circles, paths and points in reflection units.
+  svg.open("g", {{"class", "plane"},
+                 {"transform", "translate(" + num(kCx) + "," + num(kCy) + ") scale(" + num(kR) +
+                                   "," + num(-kR) + ")"}});
+  draw_grid(svg);
+  draw_data(svg);
+  svg.close();
+
+  // The text, upright on the page, beside the data, never on it.
+  svg.text({{"x", 20.0}, {"y", 34.0}, {"font-size", 18.0}, {"font-weight", "bold"}}, heading_);
+  Labels labels(kLegendX - kLegendGap, kHeight);
+  labels.take({0, 0, kWidth, kTitleBand});
+  keep_data_clear(labels);
+  std::vector<LegendLine> legend = legend_;
+  std::vector<LegendLine> unplaced;
+  draw_labels(svg, labels, unplaced);
+  for (const Point& p : points_) {
+    if (outside(p.p)) {
+      legend.push_back({false, p.f, 0, p.label + " lies outside the chart (|Gamma| = " + shown(magnitude(p.p)) +
+                                           "), drawn at its rim"});
+    }
+  }
+  legend.insert(legend.end(), unplaced.begin(), unplaced.end());
+  const std::vector<LegendLine> rows = legend_rows(legend, kWidth - kLegendX - kLegendGap);
+  svg.grow_to(kLegendY + kLegendStep * static_cast<double>(rows.size()) + kLegendGap);
+  draw_legend(svg, kLegendX, kLegendY, kLegendStep, rows);
   return svg.str();
 }
 

@@ -78,6 +78,15 @@ class SmithChart {
     double r;
     bool inside;
   };
+  void draw_grid(Svg& svg) const;
+  void draw_data(Svg& svg) const;
+  void keep_data_clear(Labels& labels) const;
+  void draw_labels(Svg& svg, Labels& labels, std::vector<LegendLine>& unplaced) const;
+  bool place_circle_label(Svg& svg, Labels& labels, const Locus& l, int index) const;
+  void draw_grid_labels(Svg& svg, Labels& labels) const;
+  // Where a point is seen: itself, or the rim for a point outside the chart.
+  static Cpx shown_at(const Point& p);
+
   std::string heading_;
   Grid grid_;
   std::vector<Shade> shades_;

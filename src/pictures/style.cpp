@@ -1,10 +1,20 @@
 #include "pictures/style.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pictures/svg.h"
 
 namespace lk::pictures {
+
+namespace {
+
+constexpr double kLegendFont = 12;
+constexpr double kLegendMark = 32;  // the mark's room before a marked line's text
+
+double text_x(double x, const LegendLine& line) { return x + (line.marked ? kLegendMark : 0); }
+
+}  // namespace
 
 const Look& look(Family f) {
   // Colours from dark to middle lightness so that the families keep apart
@@ -65,7 +75,7 @@ void draw_legend(Svg& svg, double x, double y, double step, const std::vector<Le
       a.insert(a.end(), s.begin(), s.end());
       svg.element("line", a);
     }
-    svg.text({{"x", x + (line.marked ? 32 : 0)}, {"y", y}, {"font-size", 12.0}, {"fill", "#000000"},
+    svg.text({{"x", text_x(x, line)}, {"y", y}, {"font-size", kLegendFont}, {"fill", "#000000"},
               {"font-weight", line.heading ? "bold" : "normal"}, {"xml:space", "preserve"}},
              line.text);
     y += step;
@@ -73,17 +83,37 @@ void draw_legend(Svg& svg, double x, double y, double step, const std::vector<Le
   svg.close();
 }
 
-bool Placer::free(const Box& b) const {
-  for (const Box& t : taken_) {
-    if (b.x0 < t.x1 && t.x0 < b.x1 && b.y0 < t.y1 && t.y0 < b.y1) return false;
+
+std::vector<LegendLine> legend_rows(const std::vector<LegendLine>& lines, double width) {
+  std::vector<LegendLine> rows;
+  for (const LegendLine& line : lines) {
+    const double room = width - (line.marked ? kLegendMark : 0);
+    const size_t chars = static_cast<size_t>(std::max(8.0, room / (0.62 * kLegendFont)));
+    LegendLine row = line;
+    std::string rest = line.text;
+    while (rest.size() > chars) {
+      size_t cut = rest.rfind(' ', chars);
+      if (cut == std::string::npos || cut < 4) cut = chars;
+      row.text = rest.substr(0, cut);
+      rows.push_back(row);
+      const size_t next = rest.find_first_not_of(' ', cut);
+      rest = "    " + rest.substr(next == std::string::npos ? rest.size() : next);
+      row = {false, line.f, 0, "", false};
+    }
+    row.text = rest;
+    rows.push_back(row);
   }
-  return true;
+  return rows;
 }
 
-Placer::Box Placer::text_box(double x, double y, size_t chars, double size) {
-  const double w = 0.6 * size * static_cast<double>(chars) + 4;
-  const double h = size + 2;
-  return {x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+std::vector<Box> legend_boxes(double x, double y, double step, const std::vector<LegendLine>& rows) {
+  std::vector<Box> out;
+  for (const LegendLine& row : rows) {
+    const double w = 0.62 * kLegendFont * static_cast<double>(row.text.size());
+    out.push_back({x, y - kLegendFont, text_x(x, row) + w + 2, y + 4});
+    y += step;
+  }
+  return out;
 }
 
 }  // namespace lk::pictures

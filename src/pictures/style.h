@@ -1,11 +1,12 @@
 // The look shared by every picture: one colour and line pattern per family
 // of curves (dark enough to tell apart when printed in grey), and the
-// placing of labels so that they do not sit on top of each other.
+// legends (labels are placed by labels.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "pictures/labels.h"
 #include "pictures/svg.h"
 
 namespace lk::pictures {
@@ -53,21 +54,10 @@ struct LegendLine {
 };
 void draw_legend(Svg& svg, double x, double y, double step, const std::vector<LegendLine>& lines);
 
-// Rectangles already taken on the page; a label goes to the first candidate
-// position whose box is free.
-class Placer {
- public:
-  struct Box {
-    double x0, y0, x1, y1;
-  };
-  void take(Box b) { taken_.push_back(b); }
-  bool free(const Box& b) const;
-  // The box of a text of n characters centred at (x, y) (page units) with
-  // the given font size.
-  static Box text_box(double x, double y, size_t chars, double size);
-
- private:
-  std::vector<Box> taken_;
-};
+// The legend's lines as rows no wider than `width` pixels: a longer line
+// goes on in a row of its own, indented, broken at a blank.
+std::vector<LegendLine> legend_rows(const std::vector<LegendLine>& lines, double width);
+// The page box of each row of a legend drawn as draw_legend draws it.
+std::vector<Box> legend_boxes(double x, double y, double step, const std::vector<LegendLine>& rows);
 
 }  // namespace lk::pictures

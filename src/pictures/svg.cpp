@@ -38,8 +38,6 @@ void put_attrs(std::string& out, const Attrs& attrs) {
 
 Svg::Svg(double width, double height, std::string_view title) : width_(width), height_(height) {
   body_ += "<title>" + escaped(title) + "</title>\n";
-  body_ += "<rect x=\"0\" y=\"0\" width=\"" + num(width) + "\" height=\"" + num(height) +
-           "\" fill=\"#ffffff\"/>\n";
 }
 
 void Svg::indent() { body_.append(2 * open_.size(), ' '); }
@@ -92,7 +90,12 @@ std::string Svg::str() const {
       num(width_) + "\" height=\"" + num(height_) + "\" viewBox=\"0 0 " + num(width_) + " " +
       num(height_) +
       "\" font-family=\"sans-serif\" font-size=\"13\">\n";
-  out += body_;
+  // The white page first, then the title and the drawing.
+  const size_t title_end = body_.find('\n') + 1;
+  out += body_.substr(0, title_end);
+  out += "<rect x=\"0\" y=\"0\" width=\"" + num(width_) + "\" height=\"" + num(height_) +
+         "\" fill=\"#ffffff\"/>\n";
+  out += body_.substr(title_end);
   for (size_t i = open_.size(); i > 0; --i) {
     out.append(2 * (i - 1), ' ');
     out += "</" + open_[i - 1] + ">\n";

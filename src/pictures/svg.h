@@ -3,6 +3,7 @@
 // give back every single-precision value exactly).
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ class Svg {
 
   double width() const { return width_; }
   double height() const { return height_; }
+  // A taller page (a legend longer than the page was made for).
+  void grow_to(double height) { height_ = std::max(height_, height); }
 
  private:
   void indent();

@@ -1,24 +1,31 @@
 #include "pictures/varidizi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "pictures/maths.h"
 #include "pictures/pictures.h"
+#include "pictures/printed.h"
 #include "pictures/values.h"
 
 namespace lk::pictures {
 namespace {
 
-using volume3::Circle;
-using volume3::Device;
-using volume3::GainCircle;
-using volume3::NoiseCircle;
-
 constexpr double kNoiseStep = 0.05;  // the noise walk's angular step
 constexpr size_t kLegendDesigns = 10;  // the latest designs the legend lists
 
-double db(double ratio) { return 10 * maths::log10(ratio); }
+// A power ratio in dB, in brackets; none for a ratio that is not positive.
+std::string in_db(F ratio) {
+  const double r = value(ratio);
+  return r > 0 ? " (" + shown(10 * maths::log10(r)) + " dB)" : "";
+}
+
+// A reflection as the printer writes it: "0.1234567 +j-0.2345678".
+std::string printed_reflection(Cpx z) { return printed(F(z.re)) + " +j" + printed(F(z.im)); }
+
+Cpx centre(F xc, F yc) { return {value(xc), value(yc)}; }
 
 // A design's reflections, with the label beside them and the legend line.
 struct Design {
@@ -28,31 +35,28 @@ struct Design {
 };
 
 struct State {
-  Device d{};
+  VaridiziStability source{}, load{};
   bool gain = false, noise = false;
-  GainCircle gain_circle[6]{};
-  Circle conjugate[6]{};
-  NoiseCircle noise_circle[6]{};
+  VaridiziGainCircle gain_circle[5]{};
+  VaridiziCircle conjugate[5]{};
+  VaridiziNoiseCircle noise_circle[6]{};
   std::vector<Design> designs;
   int searches = 0, own = 0;
 };
 State g;
 
-Cpx point(volume3::Cx z) { return cpx(z); }
-
-// The unstable side of a stability circle: its inside unless the stability
-// flag of its own port (|S11| or |S22| below |Delta|) holds.
-void stability(SmithChart& chart, F xc, F yc, F r, bool below_delta, const char* title) {
-  const double x = value(xc), y = value(yc), radius = std::abs(value(r));
-  chart.unstable_side({x, y}, radius, !below_delta);
-  chart.locus({x, y}, value(r), title, Family::Stability, "stability");
+// The unstable side of a stability circle shaded.
+void stability(SmithChart& chart, const VaridiziStability& c, const char* title) {
+  const double x = value(c.xc), y = value(c.yc), radius = std::abs(value(c.r));
+  chart.unstable_side({x, y}, radius, c.unstable_inside);
+  chart.locus({x, y}, value(c.r), title, Family::Stability, "stability");
   chart.legend(Family::Stability, title);
   // A circle that does not cross the unit circle is not seen on the chart.
   const double distance = maths::hypot(x, y);
   if (distance - radius >= 1 || radius - distance >= 1) {
     chart.legend_text("    (it does not cross the chart)");
   }
-  chart.legend_text(!below_delta ? "    shaded: its inside, unstable" : "    shaded: its outside, unstable");
+  chart.legend_text(c.unstable_inside ? "    shaded: its inside, unstable" : "    shaded: its outside, unstable");
 }
 
 void designs(SmithChart& chart, bool source) {
@@ -65,58 +69,63 @@ void designs(SmithChart& chart, bool source) {
   }
   if (g.designs.empty()) return;
   chart.legend_heading(source ? "Gamma-s of the designs" : "Gamma-L of the designs");
+  if (source && std::any_of(g.designs.begin(), g.designs.end(), [](const Design& d) { return !d.path.empty(); })) {
+    chart.legend(Family::Design, "a search's steps along its noise circle");
+  }
   const size_t first = g.designs.size() > kLegendDesigns ? g.designs.size() - kLegendDesigns : 0;
   for (size_t i = first; i < g.designs.size(); ++i) {
     const Design& d = g.designs[i];
-    chart.legend_text(d.label + "  " + d.name + ": " + shown(source ? d.gamma_s : d.gamma_l));
+    chart.legend_text(d.label + "  " + d.name + ": " + printed_reflection(source ? d.gamma_s : d.gamma_l));
   }
 }
 
-void draw() {
-  if (!enabled()) return;
-  const Device& d = g.d;
+void draw_source_plane() {
   SmithChart s("VARIDIZI: Gamma-s plane (source)");
-  stability(s, d.xc_source, d.yc_source, d.r_source, d.s11BelowDelta, "source stability circle");
+  stability(s, g.source, "source stability circle");
   if (g.gain) {
     s.legend_heading("Gamma-in conjugate circles");
     for (int n = 1; n <= 5; ++n) {
-      const Circle& c = g.conjugate[n];
-      s.locus(point(c.center), value(c.r), "Gamma-in conjugate circle " + std::to_string(n),
-              Family::Conjugate, std::to_string(n));
-      s.legend(Family::Conjugate, std::to_string(n) + "  for gain circle " + std::to_string(n));
+      const VaridiziCircle& c = g.conjugate[n - 1];
+      s.locus(centre(c.xc, c.yc), value(c.r), "Gamma-in conjugate circle " + std::to_string(n), Family::Conjugate,
+              std::to_string(n));
+      s.legend(Family::Conjugate, std::to_string(n) + "  for gp= " + printed(g.gain_circle[n - 1].gp));
     }
   }
   if (g.noise) {
     s.legend_heading("Noise circles");
-    const double fm = db(value(d.fm));
     for (int m = 0; m <= 5; ++m) {
-      const NoiseCircle& c = g.noise_circle[m];
-      s.locus(point(c.center), value(c.r), "noise circle " + std::to_string(m), Family::Noise,
+      const VaridiziNoiseCircle& c = g.noise_circle[m];
+      s.locus(centre(c.xc, c.yc), value(c.r), "noise circle " + std::to_string(m), Family::Noise,
               m == 0 ? "" : std::to_string(m));
-      s.legend(Family::Noise, std::to_string(m) + "  F = " + shown(fm + 0.5 * m) + " dB" +
-                                  (m == 0 ? " (Fm)" : " (Fm + " + shown(0.5 * m) + " dB)"));
+      s.legend(Family::Noise, std::to_string(m) + "  F=Fm+ " + printed(c.above_fm_db) + " dB" +
+                                  (c.f_known ? " = " + printed(c.f) + in_db(c.f) : ""));
     }
-    s.point(point(g.noise_circle[0].center), "Gamma-m", Family::Noise, "0 Gamma-m");
+    s.point(centre(g.noise_circle[0].xc, g.noise_circle[0].yc), "Gamma-m", Family::Noise, "0 Gamma-m");
   }
   designs(s, true);
   write("source-plane", s.svg());
+}
 
+void draw_load_plane() {
   SmithChart l("VARIDIZI: Gamma-L plane (load)");
-  stability(l, d.xc_load, d.yc_load, d.r_load, d.s22BelowDelta, "load stability circle");
+  stability(l, g.load, "load stability circle");
   if (g.gain) {
     l.legend_heading("Gain circles");
-    const double s21 = value(d.s21.mag);
     for (int n = 1; n <= 5; ++n) {
-      const GainCircle& c = g.gain_circle[n];
-      l.locus(point(c.center), value(c.r), "gain circle " + std::to_string(n), Family::Gain,
-              std::to_string(n));
-      const double gp = value(c.gp);
-      l.legend(Family::Gain, std::to_string(n) + "  gp = " + (gp > 0 ? shown(db(gp)) + " dB" : shown(gp)) +
-                                 "   Gp = " + (gp > 0 ? shown(db(gp * s21 * s21)) + " dB" : shown(gp * s21 * s21)));
+      const VaridiziGainCircle& c = g.gain_circle[n - 1];
+      l.locus(centre(c.xc, c.yc), value(c.r), "gain circle " + std::to_string(n), Family::Gain, std::to_string(n));
+      l.legend(Family::Gain, "n= " + std::to_string(n) + "  Gp= " + printed(c.power_gain) +
+                                 in_db(c.power_gain) + "  gp= " + printed(c.gp) + in_db(c.gp));
     }
   }
   designs(l, false);
   write("load-plane", l.svg());
+}
+
+void draw() {
+  if (!enabled()) return;
+  draw_source_plane();
+  draw_load_plane();
 }
 
 void add(Design d) {
@@ -126,25 +135,24 @@ void add(Design d) {
 
 }  // namespace
 
-void varidizi_device(const Device& d) {
+void varidizi_device(const VaridiziStability& source, const VaridiziStability& load) {
   begin('P');
   g = State{};
-  g.d = d;
+  g.source = source;
+  g.load = load;
   draw();
 }
 
-void varidizi_gain_circles(const volume3::Run& run) {
+void varidizi_gain_circles(const VaridiziGainCircle (&gain)[5], const VaridiziCircle (&conjugate)[5]) {
   g.gain = true;
-  for (int n = 1; n <= 5; ++n) {
-    g.gain_circle[n] = run.gain_circle[n];
-    g.conjugate[n] = run.gamma_in_conjugate_circle[n];
-  }
+  std::copy(std::begin(gain), std::end(gain), g.gain_circle);
+  std::copy(std::begin(conjugate), std::end(conjugate), g.conjugate);
   draw();
 }
 
-void varidizi_noise_circles(const volume3::Run& run) {
+void varidizi_noise_circles(const VaridiziNoiseCircle (&noise)[6]) {
   g.noise = true;
-  for (int m = 0; m <= 5; ++m) g.noise_circle[m] = run.noise_circle[m];
+  std::copy(std::begin(noise), std::end(noise), g.noise_circle);
   draw();
 }
 
@@ -155,8 +163,8 @@ void varidizi_search(int m, int n, double psi0, Cpx gamma_s, Cpx gamma_l) {
            "S" + std::to_string(k), {}};
   if (m > 0) {
     // The walk's steps along noise circle m, from psi0 to where it ended.
-    const NoiseCircle& c = g.noise_circle[m];
-    const double cx = value(c.center.re), cy = value(c.center.im), r = value(c.r);
+    const VaridiziNoiseCircle& c = g.noise_circle[m];
+    const double cx = value(c.xc), cy = value(c.yc), r = value(c.r);
     const double end = maths::atan2(gamma_s.im - cy, gamma_s.re - cx);
     const long steps = maths::lround(maths::remainder(end - psi0, 2 * M_PI) / kNoiseStep);
     for (long i = 0; i <= std::labs(steps); ++i) {

@@ -5,6 +5,7 @@
 #include "pictures/plot.h"
 #include "pictures/printed.h"
 #include "pictures/style.h"
+#include "pictures/labels.h"
 #include "pictures/svg.h"
 #include "pictures/values.h"
 
@@ -12,6 +13,8 @@ namespace lk::pictures {
 namespace {
 
 constexpr double kWidth = 900, kLeft = 110, kRight = 850, kFirstRow = 120, kRowStep = 40;
+constexpr double kHeadroom = 1.08;  // the axis reaches a little beyond the highest frequency
+constexpr double kCutoffDot = 5, kRowDot = 3.2, kCaptionStep = 18;
 
 double d(F x) { return x.value(); }
 
@@ -20,27 +23,33 @@ std::string ghz(const std::string& name, F f) { return labelled(name, f, "GHz");
 // A mode's family: TE modes in one colour, TM modes in another.
 Family mode_family(const ModeCutoff& c) { return c.mode.rfind("TM", 0) == 0 ? Family::Stability : Family::Gain; }
 
-// The cutoff chart: one line per mode along the frequency axis, dashed
-// where the mode is cut off and solid where it propagates, its cutoff a dot
-// with the printed label; the single-mode band shaded; the operating
-// frequency (or every row's frequency) drawn over them.
-std::string cutoff_chart(const std::string& heading, const std::vector<std::string>& sizes,
-                         const std::vector<ModeCutoff>& cutoffs, const std::vector<GuideValues>& rows) {
-  const size_t n = cutoffs.size();
+// The cutoff chart's frequency axis and rows on the page.
+struct CutoffFrame {
+  double lo, hi, sx, top, axis;
+  size_t n;
+  std::vector<double> xt;
+  double px(double f) const { return kLeft + (f - lo) * sx; }
+  static double row_y(size_t i) { return kFirstRow + static_cast<double>(i) * kRowStep; }
+};
+
+CutoffFrame cutoff_frame(const std::vector<ModeCutoff>& cutoffs, const std::vector<GuideValues>& rows) {
   // From 0 (or the lowest value, should a negative size give negative
   // cutoffs) to a little above the highest.
-  double lo = 0, hi = 0;
-  const auto see = [&](F f) { lo = std::min(lo, d(f)), hi = std::max(hi, d(f)); };
+  CutoffFrame f{0, 0, 1, 0, 0, cutoffs.size(), {}};
+  const auto see = [&](F v) { f.lo = std::min(f.lo, d(v)), f.hi = std::max(f.hi, d(v)); };
   for (const ModeCutoff& c : cutoffs) see(c.f);
   for (const GuideValues& r : rows) see(r.frequency);
-  lo *= 1.08;
-  hi *= 1.08;
-  const std::vector<double> xt = ticks(lo, hi, 8);
-  const double sx = (kRight - kLeft) / (hi - lo);
-  const auto px = [&](double f) { return kLeft + (f - lo) * sx; };
-  const auto row_y = [&](size_t i) { return kFirstRow + static_cast<double>(i) * kRowStep; };
-  const double top = kFirstRow - 30, axis = row_y(n - 1) + 32;
+  f.lo *= kHeadroom;
+  f.hi *= kHeadroom;
+  f.xt = ticks(f.lo, f.hi, 8);
+  f.sx = (kRight - kLeft) / (f.hi - f.lo);
+  f.top = kFirstRow - 30;
+  f.axis = CutoffFrame::row_y(f.n - 1) + 32;
+  return f;
+}
 
+std::vector<std::string> cutoff_caption(const std::vector<std::string>& sizes, const std::vector<ModeCutoff>& cutoffs,
+                                        const std::vector<GuideValues>& rows) {
   std::string size;
   for (const std::string& part : sizes) size += (size.empty() ? "" : ", ") + part;
   std::vector<std::string> caption = {size};
@@ -55,106 +64,137 @@ std::string cutoff_chart(const std::string& heading, const std::vector<std::stri
                       printed(rows.back().frequency) + " GHz: the dots on the " + cutoffs[0].mode + " line");
   }
   caption.push_back("Each mode propagates above its cutoff (solid line) and is cut off below it (dashed).");
-  const double height = axis + 64 + 18 * static_cast<double>(caption.size()) + 10;
+  return caption;
+}
 
-  Svg svg(kWidth, height, heading + ": cutoff frequencies");
-  svg.text({{"x", 20.0}, {"y", 34.0}, {"font-size", 18.0}, {"font-weight", "bold"}}, heading + ": cutoff frequencies");
-
-  // The frequency axis, its grid and its title.
+// The frequency axis, its grid and its title.
+void cutoff_axis(Svg& svg, const CutoffFrame& f, Labels& labels) {
   svg.open("g", {{"class", "axes"}, {"font-size", 11.0}, {"fill", "#000000"}});
-  for (double v : xt) {
-    svg.element("line", {{"x1", px(v)}, {"y1", top}, {"x2", px(v)}, {"y2", axis}, {"stroke", "#e4e4e4"}, {"stroke-width", 1.0}});
-    svg.element("line", {{"x1", px(v)}, {"y1", axis}, {"x2", px(v)}, {"y2", axis + 5}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
-    svg.text({{"x", px(v)}, {"y", axis + 18}, {"text-anchor", "middle"}}, shown(v));
+  for (double v : f.xt) {
+    svg.element("line", {{"x1", f.px(v)}, {"y1", f.top}, {"x2", f.px(v)}, {"y2", f.axis}, {"stroke", "#e4e4e4"}, {"stroke-width", 1.0}});
+    svg.element("line", {{"x1", f.px(v)}, {"y1", f.axis}, {"x2", f.px(v)}, {"y2", f.axis + 5}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
+    svg.text({{"x", f.px(v)}, {"y", f.axis + 18}, {"text-anchor", "middle"}}, shown(v));
   }
-  svg.element("line", {{"x1", kLeft}, {"y1", axis}, {"x2", kRight}, {"y2", axis}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
-  svg.text({{"x", (kLeft + kRight) / 2}, {"y", axis + 42}, {"text-anchor", "middle"}, {"font-size", 13.0}}, "frequency (GHz)");
+  svg.element("line", {{"x1", kLeft}, {"y1", f.axis}, {"x2", kRight}, {"y2", f.axis}, {"stroke", "#000000"}, {"stroke-width", 1.0}});
+  svg.text({{"x", (kLeft + kRight) / 2}, {"y", f.axis + 42}, {"text-anchor", "middle"}, {"font-size", 13.0}}, "frequency (GHz)");
   svg.close();
+  labels.take({0, f.axis, kWidth, f.axis + 60});
+}
 
-  // The single-mode band: from the dominant cutoff to the next one above
-  // it, when the dominant mode is the only one with the lowest cutoff (a
-  // square guide's TE01 starts with its TE10; a guide higher than wide has
-  // TE01 first).
+// The single-mode band: from the dominant cutoff to the next one above it,
+// when the dominant mode is the only one with the lowest cutoff (a square
+// guide's TE01 starts with its TE10; a guide higher than wide has TE01
+// first).
+void single_mode_band(Svg& svg, const CutoffFrame& f, const std::vector<ModeCutoff>& cutoffs, Labels& labels) {
   std::vector<double> fs;
   for (const ModeCutoff& c : cutoffs) fs.push_back(d(c.f));
   std::sort(fs.begin(), fs.end());
   const auto next = std::upper_bound(fs.begin(), fs.end(), d(cutoffs[0].f));
   if (next == fs.begin() + 1 && fs[0] == d(cutoffs[0].f) && next != fs.end()) {
-    svg.element("rect", {{"x", px(fs[0])}, {"y", top}, {"width", px(*next) - px(fs[0])}, {"height", axis - top},
+    svg.element("rect", {{"x", f.px(fs[0])}, {"y", f.top}, {"width", f.px(*next) - f.px(fs[0])}, {"height", f.axis - f.top},
                          {"fill", "#dfe7f3"}, {"fill-opacity", 0.7}});
-    svg.text({{"x", px(fs[0]) + 4}, {"y", axis - 6}, {"font-size", 11.0},
-              {"fill", "#404040"}}, cutoffs[0].mode + " alone");
+    const std::string text = cutoffs[0].mode + " alone";
+    const double x = (f.px(fs[0]) + f.px(*next)) / 2, y = f.axis - 8;
+    labels.place(svg, x, y, text, {"#404040", 11, false}, {90, 60, 120});
   }
+}
 
-  // The operating frequency: a line across the modes, under their labels.
-  if (rows.size() == 1) {
-    const double x = px(d(rows[0].frequency));
-    Attrs a = {{"x1", x}, {"y1", top}, {"x2", x}, {"y2", axis}};
-    const Attrs s = line_look(Family::Second, 0, 1.8);
-    a.insert(a.end(), s.begin(), s.end());
-    svg.element("line", a);
-    const std::string label = ghz("F", rows[0].frequency);
-    const bool left = x + 6 + 7.2 * static_cast<double>(label.size()) > kRight;
-    svg.text({{"x", left ? x - 6 : x + 6}, {"y", top - 5}, {"text-anchor", left ? "end" : "start"},
-              {"font-size", 12.0}, {"fill", look(Family::Second).colour}}, label);
-  }
+// The operating frequency: a line across the modes.
+void operating_line(Svg& svg, const CutoffFrame& f, const GuideValues& row, Labels& labels) {
+  const double x = f.px(d(row.frequency));
+  Attrs a = {{"x1", x}, {"y1", f.top}, {"x2", x}, {"y2", f.axis}};
+  const Attrs s = line_look(Family::Second, 0, 1.8);
+  a.insert(a.end(), s.begin(), s.end());
+  svg.element("line", a);
+  labels.take_stroke({{x, f.top}, {x, f.axis}});
+  labels.place(svg, x, f.top, ghz("F", row.frequency), {look(Family::Second).colour, 12, false}, {45, 135, 60, 120});
+}
 
-  // The modes.
+// The modes: each a line, dashed below its cutoff, solid above, its cutoff
+// a dot; then each cutoff's printed label beside its dot.
+void mode_lines(Svg& svg, const CutoffFrame& f, const std::vector<ModeCutoff>& cutoffs, Labels& labels) {
   svg.open("g", {{"class", "modes"}, {"font-size", 12.0}});
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < f.n; ++i) {
     const ModeCutoff& c = cutoffs[i];
-    const double y = row_y(i), x = px(d(c.f));
+    const double y = CutoffFrame::row_y(i), x = f.px(d(c.f));
     const char* colour = look(mode_family(c)).colour;
     svg.text({{"x", kLeft - 12}, {"y", y + 4}, {"text-anchor", "end"}, {"font-size", 13.0}, {"font-weight", "bold"}}, c.mode);
     svg.element("line", {{"x1", kLeft}, {"y1", y}, {"x2", x}, {"y2", y}, {"stroke", "#a0a0a0"}, {"stroke-width", 1.5},
                          {"stroke-dasharray", "5 4"}});
     svg.element("line", {{"x1", x}, {"y1", y}, {"x2", kRight}, {"y2", y}, {"stroke", colour}, {"stroke-width", i == 0 ? 5.0 : 3.5}});
-    svg.element("circle", {{"cx", x}, {"cy", y}, {"r", 5.0}, {"fill", colour}, {"stroke", "#ffffff"}, {"stroke-width", 1.5}});
-    const std::string label = ghz(c.name, c.f);
-    const bool left = x + 8 + 7.2 * static_cast<double>(label.size()) > kRight;
-    // A white halo (the label stroked in white under itself) keeps it
-    // legible over the band and the F line.
-    const Attrs at = {{"x", left ? x - 8 : x + 8}, {"y", y - 9}, {"text-anchor", left ? "end" : "start"}};
-    Attrs halo = at;
-    halo.insert(halo.end(), {{"fill", "#ffffff"}, {"stroke", "#ffffff"}, {"stroke-width", 3.0}, {"stroke-linejoin", "round"}});
-    svg.text(halo, label);
-    Attrs ink = at;
-    ink.emplace_back("fill", colour);
-    svg.text(ink, label);
+    svg.element("circle", {{"class", "dot"}, {"cx", x}, {"cy", y}, {"r", kCutoffDot}, {"fill", colour},
+                           {"stroke", "#ffffff"}, {"stroke-width", 1.5}});
+  }
+  labels.take({0, kFirstRow - kRowStep / 2, kLeft - 4, CutoffFrame::row_y(f.n)});
+  for (size_t i = 0; i < f.n; ++i) {
+    const ModeCutoff& c = cutoffs[i];
+    labels.place(svg, f.px(d(c.f)), CutoffFrame::row_y(i), ghz(c.name, c.f), {look(mode_family(c)).colour, 12, false},
+                 {60, 120, 30, 150, -60, -120});
   }
   svg.close();
+}
 
-  // Several rows: their frequencies as dots on the dominant mode's line.
-  if (rows.size() > 1) {
-    svg.open("g", {{"class", "rows"}});
-    for (const GuideValues& r : rows) {
-      svg.element("circle", {{"cx", px(d(r.frequency))}, {"cy", row_y(0)}, {"r", 3.2}, {"fill", "#ffffff"},
-                             {"stroke", look(Family::Design).colour}, {"stroke-width", 1.5}});
-    }
-    svg.close();
-  }
-
-  // The values exactly: frequency in GHz to the right, the modes counted
-  // upward from the last one listed.
+// The values exactly: frequency in GHz to the right, the modes counted
+// upward from the last one listed.
+void cutoff_data(Svg& svg, const CutoffFrame& f, const std::vector<ModeCutoff>& cutoffs,
+                 const std::vector<GuideValues>& rows) {
   svg.open("g", {{"class", "data"},
-                 {"transform", "matrix(" + num(sx) + ",0,0," + num(-kRowStep) + "," + num(kLeft - lo * sx) + "," +
-                                   num(row_y(0) + static_cast<double>(n) * kRowStep) + ")"},
+                 {"transform", "matrix(" + num(f.sx) + ",0,0," + num(-kRowStep) + "," + num(kLeft - f.lo * f.sx) + "," +
+                                   num(CutoffFrame::row_y(0) + static_cast<double>(f.n) * kRowStep) + ")"},
                  {"fill", "none"}, {"stroke", "none"}});
-  for (size_t i = 0; i < n; ++i) {
-    svg.element("circle", {{"class", "point"}, {"cx", d(cutoffs[i].f)}, {"cy", static_cast<double>(n - i)}, {"r", 0.0}},
+  for (size_t i = 0; i < f.n; ++i) {
+    svg.element("circle", {{"class", "point"}, {"cx", d(cutoffs[i].f)}, {"cy", static_cast<double>(f.n - i)}, {"r", 0.0}},
                 cutoffs[i].mode + " cutoff");
   }
   for (size_t k = 0; k < rows.size(); ++k) {
-    svg.element("circle", {{"class", "point"}, {"cx", d(rows[k].frequency)}, {"cy", static_cast<double>(n)}, {"r", 0.0}},
+    svg.element("circle", {{"class", "point"}, {"cx", d(rows[k].frequency)}, {"cy", static_cast<double>(f.n)}, {"r", 0.0}},
                 rows.size() == 1 ? "F" : "F, row " + std::to_string(k + 1));
   }
   svg.close();
+}
+
+// The cutoff chart: one line per mode along the frequency axis, dashed
+// where the mode is cut off and solid where it propagates, its cutoff a dot
+// with the printed label; the single-mode band shaded; the operating
+// frequency (or every row's frequency) drawn over them.
+std::string cutoff_chart(const std::string& heading, const std::vector<std::string>& sizes,
+                         const std::vector<ModeCutoff>& cutoffs, const std::vector<GuideValues>& rows) {
+  const CutoffFrame f = cutoff_frame(cutoffs, rows);
+  const std::vector<std::string> caption = cutoff_caption(sizes, cutoffs, rows);
+  const double height = f.axis + 64 + kCaptionStep * static_cast<double>(caption.size()) + 10;
+
+  Svg svg(kWidth, height, heading + ": cutoff frequencies");
+  svg.text({{"x", 20.0}, {"y", 34.0}, {"font-size", 18.0}, {"font-weight", "bold"}}, heading + ": cutoff frequencies");
+  Labels labels(kWidth, height);
+  labels.take({0, 0, kWidth, 44});
+  cutoff_axis(svg, f, labels);
+  // Several rows: their frequencies as dots on the dominant mode's line.
+  for (const GuideValues& r : rows) labels.take_mark(f.px(d(r.frequency)), CutoffFrame::row_y(0), kRowDot + 1);
+  for (size_t i = 0; i < f.n; ++i) {
+    labels.take_stroke({{kLeft, CutoffFrame::row_y(i)}, {kRight, CutoffFrame::row_y(i)}});
+    labels.take_mark(f.px(d(cutoffs[i].f)), CutoffFrame::row_y(i), kCutoffDot + 1);
+  }
+  if (rows.size() == 1) operating_line(svg, f, rows[0], labels);
+  svg.open("g", {{"class", "labels"}});
+  single_mode_band(svg, f, cutoffs, labels);
+  svg.close();
+  mode_lines(svg, f, cutoffs, labels);
+  if (rows.size() > 1) {
+    svg.open("g", {{"class", "rows"}});
+    for (const GuideValues& r : rows) {
+      svg.element("circle", {{"class", "dot"}, {"cx", f.px(d(r.frequency))}, {"cy", CutoffFrame::row_y(0)},
+                             {"r", kRowDot}, {"fill", "#ffffff"}, {"stroke", look(Family::Design).colour},
+                             {"stroke-width", 1.5}});
+    }
+    svg.close();
+  }
+  cutoff_data(svg, f, cutoffs, rows);
 
   svg.open("g", {{"class", "caption"}, {"font-size", 14.0}});
-  double y = axis + 72;
+  double y = f.axis + 72;
   for (const std::string& line : caption) {
     svg.text({{"x", 40.0}, {"y", y}}, line);
-    y += 18;
+    y += kCaptionStep;
   }
   svg.close();
   return svg.str();

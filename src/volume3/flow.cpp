@@ -10,13 +10,12 @@
 #include "common/output.h"
 #include "common/program.h"
 #include "common/text.h"
-#include "pictures/values.h"
-#include "pictures/varidizi.h"
 #include "volume3/best_vswr.h"
 #include "volume3/circles.h"
 #include "volume3/conjugate.h"
 #include "volume3/device.h"
 #include "volume3/varidizi.h"
+#include "volume3/varidizi_pictures.h"
 
 namespace lk::volume3 {
 
@@ -125,12 +124,12 @@ RunEnd varidizi() {
   pause("PRESS <ENTER> TO CONTINUE.", "JOLT");
 
   device_analysis(run);
-  pictures::varidizi_device(run.device);
+  picture_device(run);
   gain_circles(run);
-  pictures::varidizi_gain_circles(run);
+  picture_gain_circles(run);
   if (run.device.gm.mag == 0 && run.device.gm.ang == 0) return RunEnd::Menu;
   noise_circles(run);
-  pictures::varidizi_noise_circles(run);
+  picture_noise_circles(run);
   best_vswr_table(run);
   if (run.device.k > 1) conjugate_matching(run);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
@@ -92,6 +93,72 @@ Picture read(const std::string& path) {
     p.titled[e.child("title").text().get()] = d;
   }
   return p;
+}
+
+namespace {
+
+struct Inherited {
+  double font_size = 13;
+  std::string anchor = "start";
+  // The group's mapping to the page: x' = a x + e, y' = d y + f.
+  double a = 1, d = 1, e = 0, f = 0;
+  bool clipped = false;
+};
+
+void walk(const pugi::xml_node& node, Inherited in, Page& page) {
+  if (node.attribute("font-size")) in.font_size = node.attribute("font-size").as_double();
+  if (node.attribute("text-anchor")) in.anchor = node.attribute("text-anchor").value();
+  const std::string name = node.name();
+  const std::string transform = node.attribute("transform").value();
+  double tx, ty, sx, sy, m[6];
+  if (name == "g" && std::sscanf(transform.c_str(), "translate(%lf,%lf) scale(%lf,%lf)", &tx, &ty, &sx, &sy) == 4) {
+    in = {in.font_size, in.anchor, sx, sy, tx, ty, in.clipped};
+  } else if (name == "g" && std::sscanf(transform.c_str(), "matrix(%lf,%lf,%lf,%lf,%lf,%lf)", &m[0], &m[1], &m[2],
+                                        &m[3], &m[4], &m[5]) == 6) {
+    in = {in.font_size, in.anchor, m[0], m[3], m[4], m[5], in.clipped};
+  }
+  if (name == "g" && node.attribute("clip-path")) in.clipped = true;
+  if (name == "text") {
+    const std::string t = node.text().get();
+    const double w = 0.55 * in.font_size * static_cast<double>(t.size());
+    double x = node.attribute("x").as_double(), y = node.attribute("y").as_double();
+    double rx, ry;
+    PageBox b;
+    if (std::sscanf(transform.c_str(), "translate(%lf,%lf) rotate(-90)", &rx, &ry) == 2) {
+      // Upward text: its length runs up the page from (rx, ry).
+      const double x0 = in.anchor == "middle" ? ry - w / 2 : in.anchor == "end" ? ry : ry - w;
+      b = {rx - 0.7 * in.font_size, x0, rx + 0.2 * in.font_size, x0 + w};
+    } else {
+      const double x0 = in.anchor == "middle" ? x - w / 2 : in.anchor == "end" ? x - w : x;
+      b = {x0, y - 0.7 * in.font_size, x0 + w, y + 0.2 * in.font_size};
+    }
+    if (!t.empty() && t.find_first_not_of(' ') != std::string::npos) page.texts.emplace_back(t, b);
+    return;
+  }
+  if (name == "circle") {
+    const std::string cls = node.attribute("class").value();
+    const bool mark = cls == "point" || cls == "rim-mark" || cls == "dot" || cls == "mark-point";
+    const double r = node.attribute("r").as_double() * std::abs(in.a);
+    if (mark && !(in.clipped && cls == "point") && r > 0) {
+      const double cx = in.a * node.attribute("cx").as_double() + in.e;
+      const double cy = in.d * node.attribute("cy").as_double() + in.f;
+      page.marks.push_back({cx - r, cy - r, cx + r, cy + r});
+    }
+  }
+  for (const pugi::xml_node& child : node.children()) walk(child, in, page);
+}
+
+}  // namespace
+
+Page page_of(const std::string& path) {
+  Page page;
+  pugi::xml_document doc;
+  if (!doc.load_file(path.c_str())) return page;
+  const pugi::xml_node root = doc.document_element();
+  page.width = root.attribute("width").as_double();
+  page.height = root.attribute("height").as_double();
+  walk(root, {}, page);
+  return page;
 }
 
 double number_after(const std::string& text, const std::string& label, size_t& from) {

@@ -55,6 +55,22 @@ struct Picture {
 
 Picture read(const std::string& path);
 
+// What a picture shows on its page, in page units: each text's box as
+// estimated from its font size and length (an average glyph 0.55 of the
+// size wide, from 0.7 of the size above the baseline to 0.2 below), and each
+// point mark that is seen (a dot, a marked point, a point shown at a chart's
+// rim; not a point hidden beyond the rim).
+struct PageBox {
+  double x0, y0, x1, y1;
+  bool overlaps(const PageBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+struct Page {
+  double width = 0, height = 0;
+  std::vector<std::pair<std::string, PageBox>> texts;
+  std::vector<PageBox> marks;
+};
+Page page_of(const std::string& path);
+
 // The number printed right after `label` from position `from` on, and the
 // position after it; a complex number printed as "label re +j im".
 double number_after(const std::string& text, const std::string& label, size_t& from);

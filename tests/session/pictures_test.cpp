@@ -120,17 +120,21 @@ TEST(PicturesVaridizi, EveryCircleAndDesignPointIsTheOnePrinted) {
 
   at = pr.find("CONSTANT GAIN CIRCLES IN Gamma-L PLANE");
   for (int n = 1; n <= 5; ++n) {
+    const double printed_Gp = number_after(pr, "Gp=", at);
     const double gp = number_after(pr, "gp=", at);
     x = number_after(pr, "XC=", at), y = number_after(pr, "YC=", at);
     expect_locus(load, "gain circle " + std::to_string(n), x, y, number_after(pr, "R=", at));
-    // The legend gives gp and Gp in dB, Gp = gp |S21|^2 with |S21| = 2.058.
-    const std::string start = std::to_string(n) + "  gp = ";
+    // The legend quotes the printer's Gp and gp, each with its dB figure.
+    const std::string start = "n= " + std::to_string(n) + "  Gp= ";
     bool found = false;
     for (const std::string& t : load.texts) {
       if (t.rfind(start, 0) != 0) continue;
       found = true;
-      double gp_db, Gp_db;
-      ASSERT_EQ(std::sscanf(t.c_str() + start.size(), "%lf dB   Gp = %lf dB", &gp_db, &Gp_db), 2) << t;
+      double Gp, Gp_db, gp_shown, gp_db;
+      ASSERT_EQ(std::sscanf(t.c_str() + start.size(), "%lf (%lf dB)  gp= %lf (%lf dB)", &Gp, &Gp_db, &gp_shown, &gp_db), 4)
+          << t;
+      expect_printed(Gp, printed_Gp, t);
+      expect_printed(gp_shown, gp, t);
       EXPECT_NEAR(gp_db, 10 * std::log10(gp), 5e-3 * std::abs(gp_db) + 1e-3) << t;
       EXPECT_NEAR(Gp_db, 10 * std::log10(gp * 2.058 * 2.058), 5e-3 * std::abs(Gp_db)) << t;
     }
