@@ -27,13 +27,13 @@ void write_plot() {
   if (std::isfinite(lo) && std::isfinite(hi) && hi > lo) plot.y_range(lo, hi + 0.08 * (hi - lo));
   plot.mark_y(hi, labelled("Kappa", g_run.kappa));
   if (!g_run.steps.empty()) plot.curve(g_run.steps, "Ke(f)", Family::Gain, 0, "Ke(f)");
-  plot.mark_y(g_run.Ke0.value(), labelled("Ke(0)", g_run.Ke0));
+  plot.mark_y(g_run.Ke0.value(), labelled("Ke(0)", g_run.Ke0), "", Family::Second);
   plot.point({0, g_run.Ke0.value()}, "Ke(0)", Family::Design);
   plot.legend_heading("Microstrip line");
   plot.legend_text(labelled("W/H", g_run.u) + ", " + labelled("Kappa", g_run.kappa));
   plot.legend_text("");
   plot.legend(Family::Gain, "Ke(f), Kobayashi's formula");
-  plot.legend(Family::Guide, "Ke(0), the static value");
+  plot.legend(Family::Second, "Ke(0), the static value");
   plot.legend(Family::Guide, "Kappa, approached at high f");
   if (!g_run.steps.empty()) {
     plot.legend_text("");

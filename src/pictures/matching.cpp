@@ -46,6 +46,8 @@ std::vector<Cpx> add_line(C& g, double theta) {
   return out;
 }
 
+std::string g_module = "VUZUVAVA";  // the module of the latest chart, whose scan follows
+
 std::string element(int n, bool series) {
   return "element " + std::to_string(n) + (series ? " (series)" : " (shunt)");
 }
@@ -85,7 +87,11 @@ void matching_paths(const char* heading, F rn, F xn, bool series1, bool series2,
                       shown(value(w2[s])));
   }
   chart.point(to_cpx(load), "load", Family::Design, "load");
-  if (grid == SmithChart::Grid::Both) chart.legend(Family::Guide, "admittance grid (dashed)");
+  chart.legend_text(std::string("1, 1'  after element 1") + (line ? "; d, d'  after the line section" : ""));
+  chart.legend_text(grid == SmithChart::Grid::Impedance    ? "grid: impedance (grey)"
+                    : grid == SmithChart::Grid::Admittance ? "grid: admittance (blue-grey)"
+                                                           : "grid: impedance (grey), admittance (blue-grey, dashed)");
+  g_module = std::string(heading).substr(0, std::string(heading).find(':'));
   write("chart", chart.svg());
 }
 
@@ -96,14 +102,18 @@ struct Scan {
 };
 Scan g_scan;
 
+// The lowest return loss a plot shows; lower values run off its bottom.
+constexpr double kLowestShown = -60;
+constexpr double kHighestVswr = 10;
+
 void write_scan() {
-  Plot vswr("Frequency scan: VSWR", "normalized frequency Fn", "VSWR");
-  Plot rl("Frequency scan: return loss", "normalized frequency Fn", "return loss (dB)");
+  Plot vswr(g_module + " frequency scan: VSWR", "normalized frequency Fn", "VSWR");
+  Plot rl(g_module + " frequency scan: return loss", "normalized frequency Fn", "return loss (dB)");
   double highest = 1, lowest = 0;
   for (int s = 0; s < 2; ++s) {
-    for (const XY& p : g_scan.vswr[s]) highest = std::max(highest, std::min(p.second, 10.0));
+    for (const XY& p : g_scan.vswr[s]) highest = std::max(highest, std::min(p.second, kHighestVswr));
     for (const XY& p : g_scan.return_loss[s]) {
-      if (p.second > -500) lowest = std::min(lowest, std::max(p.second, -60.0));
+      if (p.second > -500) lowest = std::min(lowest, std::max(p.second, kLowestShown));
     }
   }
   vswr.y_range(1, std::max(highest, 1.5));
@@ -120,9 +130,16 @@ void write_scan() {
   for (Plot* p : {&vswr, &rl}) {
     p->mark_x(1, "matching frequency", "matching frequency");
   }
-  vswr.legend_text("VSWR above 10 runs off the top");
-  rl.legend_text("a perfect match (-500 dB)");
-  rl.legend_text("runs off the bottom");
+  vswr.legend_text("VSWR above " + shown(kHighestVswr) + " runs off the top");
+  // What runs off the bottom, by its printed values (the module's -500 dB
+  // stands for a perfect match).
+  for (int s = 0; s < 2; ++s) {
+    double least = 0;
+    for (const XY& p : g_scan.return_loss[s]) least = std::min(least, p.second);
+    if (least >= std::min(lowest, -10.0)) continue;
+    rl.legend_text("solution " + std::to_string(s + 1) + " runs off the bottom, down to " +
+                   (least <= -500 ? std::string("a perfect match") : shown(least) + " dB"));
+  }
   write("scan", vswr.svg());
   write("return-loss", rl.svg());
 }
