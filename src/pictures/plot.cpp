@@ -244,9 +244,12 @@ void Plot::draw_labels(Svg& svg, const Frame& f, Labels& labels, std::vector<Leg
   svg.open("g", {{"class", "labels"}});
   for (const Mark& m : marks_) {
     if (m.label.empty()) continue;
-    const double x = m.vertical ? f.px(m.at) : kLeft + 4, y = m.vertical ? kTop + 4 : f.py(m.at);
-    const std::vector<double> prefer = m.vertical ? std::vector<double>{-45, -135, -60, -120}
-                                                  : std::vector<double>{45, -45, 30, -30};
+    // Beside its line near the top of the plot, or above (below) it near
+    // its left end.
+    const double half_width = Labels::text_box(0, 0, m.label.size(), kLabelSize).x1;
+    const double x = m.vertical ? f.px(m.at) : kLeft + half_width + 6, y = m.vertical ? kTop + 14 : f.py(m.at);
+    const std::vector<double> prefer = m.vertical ? std::vector<double>{0, 180, -15, -165, -30, -150}
+                                                  : std::vector<double>{90, -90, 75, -75, 60, -60};
     if (!labels.place(svg, x, y, m.label, {look(m.f).colour, kLabelSize, false}, prefer)) {
       unplaced.push_back({false, m.f, 0, m.label + " (line at " + shown(m.at) + ")"});
     }
