@@ -7,6 +7,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, serve } from '../../tests/web/page_driver.mjs';
 
@@ -44,9 +45,11 @@ async function waitFor(page, text, ms = 60000) {
   throw new Error(`no "${text}" on the screen`);
 }
 
-// Navigation to the title screen, each time in a fresh browser context
-// (nothing cached).
+// Navigation to the title screen: cold, each time in a fresh browser
+// context (nothing cached); then warm, the same page opened again once its
+// service worker holds every file.
 const titles = [];
+const warmTitles = [];
 let bytes = 0;
 for (let i = 0; i < 7; i++) {
   const context = await browser.createBrowserContext();
@@ -57,6 +60,12 @@ for (let i = 0; i < 7; i++) {
   await waitFor(page, 'LINEKITWORKSHOP');
   titles.push(performance.now() - start);
   bytes = server.bytesSent;
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const again = performance.now();
+  await page.goto(url);
+  await waitFor(page, 'LINEKITWORKSHOP');
+  warmTitles.push(performance.now() - again);
   await context.close();
 }
 
@@ -91,7 +100,12 @@ for (let i = 0; i < 7; i++) {
 }
 fs.rmSync(work, { recursive: true });
 
-const dirBytes = fs.readdirSync(webDir).reduce((n, f) => n + fs.statSync(path.join(webDir, f)).size, 0);
+// The page's files (all of them, as its service worker keeps them), as
+// they are and each compressed with gzip -9.
+const pageFiles = fs.readdirSync(webDir).map((f) => path.join(webDir, f)).filter((f) => fs.statSync(f).isFile());
+const dirBytes = pageFiles.reduce((n, f) => n + fs.statSync(f).size, 0);
+const gzipBytes = pageFiles.reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(f), { level: 9 }).length, 0);
+const wasmBytes = fs.statSync(path.join(webDir, 'linekit.wasm')).size;
 const page = median(designs);
 const native = median(natives);
 console.log(`## Web page
@@ -101,8 +115,11 @@ ${os.cpus().length} cores, ${new Date().toISOString().slice(0, 10)}).
 
 | Figure | Measured | Aim |
 |---|---|---|
-| Transfer size of the page (all files it loads, uncompressed) | ${(bytes / 1e6).toFixed(2)} MB (build-web/web: ${(dirBytes / 1e6).toFixed(2)} MB) | under 1.5 MB |
-| Navigation to the title screen (median of ${titles.length}, nothing cached) | ${median(titles).toFixed(0)} ms | under 1 s |
+| The page's files, uncompressed (build-web/web, all of them) | ${(dirBytes / 1e6).toFixed(2)} MB (the suite's module ${(wasmBytes / 1e6).toFixed(2)} MB) | at most 1.2 MB |
+| The same, each with gzip -9 | ${(gzipBytes / 1e3).toFixed(0)} KB | at most 450 KB |
+| Loaded before the title screen on a first visit | ${(bytes / 1e6).toFixed(2)} MB | |
+| Navigation to the title screen, cold (median of ${titles.length}, nothing cached) | ${median(titles).toFixed(0)} ms | at most 400 ms |
+| Navigation to the title screen, warm (median of ${warmTitles.length}, service worker) | ${median(warmTitles).toFixed(0)} ms | at most 150 ms |
 | ${repeats} VARIDIZI designs (conjugate matching, textbook device), page | ${page.toFixed(0)} ms | |
 | the same script, native \`linekit3\` with piped input | ${native.toFixed(0)} ms | |
 | page / native | ${(page / native).toFixed(1)} | |

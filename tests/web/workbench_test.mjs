@@ -127,7 +127,7 @@ test('a VARIDIZI design with a noise circle, a gain circle and an own Gamma-s ch
   // Hovering names the circle as the legend does.
   await page.mouse.move(gain3.x, gain3.y);
   await waitFor('the legend of gain circle 3', () => page.$eval('#readout', (r) => r.textContent),
-                (t) => /^3 gp = \S+ dB/.test(t));
+                (t) => /^(n= *)?3 .*gp/.test(t));
   await page.mouse.click(gain3.x, gain3.y);
   await waitFor('the gain circle typed', lastRow, (r) => r.endsWith('(1,2,3,4,or 5). 3'));
   await enter();

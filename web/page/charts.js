@@ -38,14 +38,14 @@
   const signed = (v) => (v < 0 ? ' - j' : ' + j') + Math.abs(v).toFixed(4);
 
   // The legend's line for circle n of a kind: the line that starts with n
-  // under the heading that names the kind's circles.
+  // (or "n= 3", "m= 2") under the heading that names the kind's circles.
   function legendOf(svg, kind, n) {
     let inKind = false;
     for (const t of svg.querySelectorAll('text')) {
       const s = t.textContent.trim();
       if (t.getAttribute('font-weight') === 'bold' && /circles/i.test(s)) {
         inKind = new RegExp('^' + kind, 'i').test(s);
-      } else if (inKind && new RegExp('^' + n + '\\s').test(s)) {
+      } else if (inKind && new RegExp('^(?:[A-Za-z]+=\\s*)?' + n + '\\s').test(s)) {
         return s.replace(/\s+/g, ' ');
       }
     }
