@@ -37,6 +37,8 @@ struct LabelLook {
 class Labels {
  public:
   Labels(double width, double height) : page_{0, 0, width, height} {}
+  // Labels kept within a part of the page (an inset).
+  explicit Labels(const Box& area) : page_(area) {}
 
   // The box of a text of `chars` characters centred at (x, y), page units,
   // in the given font size (an average glyph is taken as 0.62 of the size).

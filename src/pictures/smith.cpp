@@ -48,6 +48,9 @@ constexpr double kOutsideMark = 0.965;   // a point outside the chart, drawn at 
 constexpr double kArrowLength = 0.05, kArrowHalfWidth = 0.022;
 constexpr double kLocusSamples = 180;    // points of a circle's stroke kept clear of labels
 constexpr double kLabelRim = 0.94;       // a circle's number is anchored inside this radius
+constexpr double kCrowded = 0.4;         // a family within a fifth of the chart's width is crowded
+constexpr double kInsetSide = 300;       // pixels
+constexpr double kInsetMargin = 1.25;    // the inset's square around its circles
 
 // The page point of a reflection.
 std::pair<double, double> page(Cpx p) { return {page_x(p), page_y(p)}; }
@@ -232,7 +235,9 @@ void SmithChart::draw_labels(Svg& svg, Labels& labels, std::vector<LegendLine>& 
   for (const Locus& l : loci_) {
     ++index;
     if (l.label.empty()) continue;
-    if (!place_circle_label(svg, labels, l, index)) {
+    bool crowded = false;
+    for (const Crowd& c : crowds()) crowded = crowded || c.f == l.f;
+    if (!place_circle_label(svg, labels, l, index) && !crowded) {
       unplaced.push_back({false, l.f, 0, l.title + ": its number " + l.label + " not placed"});
     }
   }
@@ -286,6 +291,82 @@ void SmithChart::draw_grid_labels(Svg& svg, Labels& labels) const {
   }
 }
 
+std::vector<SmithChart::Crowd> SmithChart::crowds() const {
+  std::vector<Crowd> out;
+  for (const Family f : {Family::Gain, Family::Conjugate, Family::Noise}) {
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    int numbered = 0;
+    for (const Locus& l : loci_) {
+      if (l.f != f || l.label.empty()) continue;
+      ++numbered;
+      const double r = std::abs(l.r);
+      x0 = std::min(x0, std::max(l.c.re - r, -1.0));
+      x1 = std::max(x1, std::min(l.c.re + r, 1.0));
+      y0 = std::min(y0, std::max(l.c.im - r, -1.0));
+      y1 = std::max(y1, std::min(l.c.im + r, 1.0));
+    }
+    if (numbered < 2 || !(x1 > x0) || !(y1 > y0) || std::max(x1 - x0, y1 - y0) >= kCrowded) continue;
+    out.push_back({f, {(x0 + x1) / 2, (y0 + y1) / 2}, kInsetMargin * std::max(x1 - x0, y1 - y0) / 2});
+  }
+  return out;
+}
+
+void SmithChart::draw_inset(Svg& svg, const Crowd& c, double x, double y, double side) const {
+  const double scale = side / (2 * c.half);
+  const auto px = [&](Cpx p) { return x + side / 2 + (p.re - c.centre.re) * scale; };
+  const auto py = [&](Cpx p) { return y + side / 2 - (p.im - c.centre.im) * scale; };
+  const std::string id = std::string("inset-") + look(c.f).name;
+  svg.open("defs");
+  svg.open("clipPath", {{"id", id}});
+  svg.element("rect", {{"x", x}, {"y", y}, {"width", side}, {"height", side}});
+  svg.close();
+  svg.close();
+  svg.text({{"x", x}, {"y", y - 8}, {"font-size", 12.0}, {"font-weight", "bold"}},
+           std::string("The ") + look(c.f).name + " circles enlarged " + shown(scale / kR) + " times");
+  svg.open("g", {{"class", "inset"}, {"clip-path", "url(#" + id + ")"}});
+  svg.element("rect", {{"x", x}, {"y", y}, {"width", side}, {"height", side}, {"fill", "#ffffff"}});
+  svg.element("circle", {{"cx", px({0, 0})}, {"cy", py({0, 0})}, {"r", scale}, {"fill", "none"}, {"stroke", "#404040"},
+                         {"stroke-width", 1.5}});
+  Labels labels(Box{x + 2, y + 2, x + side - 2, y + side - 2});
+  std::vector<const Locus*> family;
+  for (const Locus& l : loci_) {
+    if (l.f != c.f || l.label.empty()) continue;
+    family.push_back(&l);
+    Attrs a = {{"cx", px(l.c)}, {"cy", py(l.c)}, {"r", std::abs(l.r) * scale}};
+    const Attrs s = line_look(l.f, 0, 2);
+    a.insert(a.end(), s.begin(), s.end());
+    svg.element("circle", a);
+    std::vector<std::pair<double, double>> stroke;
+    for (int k = 0; k <= kLocusSamples; ++k) {
+      const double a2 = 2 * kPi * k / kLocusSamples;
+      stroke.emplace_back(px({l.c.re + l.r * maths::cos(a2), 0}), py({0, l.c.im + l.r * maths::sin(a2)}));
+    }
+    labels.take_stroke(stroke);
+  }
+  for (const Point& p : points_) {
+    const Cpx at = shown_at(p);
+    if (px(at) < x + 5 || px(at) > x + side - 5 || py(at) < y + 5 || py(at) > y + side - 5) continue;
+    svg.element("circle", {{"class", "dot"}, {"cx", px(at)}, {"cy", py(at)}, {"r", 4.0}, {"fill", look(p.f).colour},
+                           {"stroke", "#ffffff"}, {"stroke-width", 1.0}});
+    labels.take_mark(px(at), py(at), 5);
+  }
+  svg.close();
+  for (const Locus* l : family) {
+    const LabelLook look_of = {look(l->f).colour, kLabelSize, true};
+    // Every circle tried at the same angles, so that the numbers line up
+    // along one ray where there is room, in the circles' order.
+    for (int k = 0; k < 24; ++k) {
+      const double a = (k % 2 ? -1 : 1) * ((k + 1) / 2) * 15 * kPi / 180;
+      const double ax = px({l->c.re + l->r * maths::cos(a), 0}), ay = py({0, l->c.im + l->r * maths::sin(a)});
+      if (ax < x + 8 || ax > x + side - 8 || ay < y + 8 || ay > y + side - 8) continue;
+      const double out = a * 180 / kPi;
+      if (labels.place(svg, ax, ay, l->label, look_of, {out, out + 180, out + 30, out - 30})) break;
+    }
+  }
+  svg.element("rect", {{"x", x}, {"y", y}, {"width", side}, {"height", side}, {"fill", "none"}, {"stroke", "#404040"},
+                       {"stroke-width", 1.0}});
+}
+
 std::string SmithChart::svg() const {
   Svg svg(kWidth, kHeight, heading_);
   svg.open("defs");
@@ -318,8 +399,14 @@ std::string SmithChart::svg() const {
   }
   legend.insert(legend.end(), unplaced.begin(), unplaced.end());
   const std::vector<LegendLine> rows = legend_rows(legend, kWidth - kLegendX - kLegendGap);
-  svg.grow_to(kLegendY + kLegendStep * static_cast<double>(rows.size()) + kLegendGap);
+  double bottom = kLegendY + kLegendStep * static_cast<double>(rows.size()) + kLegendGap;
   draw_legend(svg, kLegendX, kLegendY, kLegendStep, rows);
+  // Crowded circles magnified beside the chart, below the legend.
+  for (const Crowd& c : crowds()) {
+    draw_inset(svg, c, kLegendX, bottom + 24, kInsetSide);
+    bottom += kInsetSide + 40;
+  }
+  svg.grow_to(bottom);
   return svg.str();
 }
 

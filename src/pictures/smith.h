@@ -84,6 +84,17 @@ class SmithChart {
   void draw_labels(Svg& svg, Labels& labels, std::vector<LegendLine>& unplaced) const;
   bool place_circle_label(Svg& svg, Labels& labels, const Locus& l, int index) const;
   void draw_grid_labels(Svg& svg, Labels& labels) const;
+  // The families whose circles crowd a small part of the chart, each with
+  // the square of the plane it covers (centre and half side).
+  struct Crowd {
+    Family f;
+    Cpx centre;
+    double half;
+  };
+  std::vector<Crowd> crowds() const;
+  // An inset of the page at (x, y), side `side`, that magnifies a crowd's
+  // square with its own numbered circles.
+  void draw_inset(Svg& svg, const Crowd& c, double x, double y, double side) const;
   // Where a point is seen: itself, or the rim for a point outside the chart.
   static Cpx shown_at(const Point& p);
 
