@@ -19,6 +19,15 @@ std::string digits9(double v) {
 
 std::string two(const std::string& a, const std::string& b) { return a + "," + b; }
 
+// Real and imaginary parts computed from another form: a part that is
+// only the rounding left by the conversion (cos 180 degrees) is 0, as a
+// user would type it.
+std::string two(Complex c) {
+  const double noise = 1e-12 * std::abs(c);
+  return two(digits9(std::abs(c.real()) < noise ? 0 : c.real()),
+             digits9(std::abs(c.imag()) < noise ? 0 : c.imag()));
+}
+
 Answer typed(std::string text) { return {Answer::Kind::Typed, std::move(text), {}}; }
 Answer refused(std::string reason) { return {Answer::Kind::Refused, {}, std::move(reason)}; }
 
@@ -53,7 +62,7 @@ std::string magnitude_angle(const Network& net, const Point& p, size_t e) {
 std::string real_imaginary(const Network& net, const Point& p, size_t e) {
   const Pair& d = p.data[e];
   if (net.parameter == Parameter::S && net.format == Format::RI) return two(d.a.text, d.b.text);
-  return two(digits9(p.s[e].real()), digits9(p.s[e].imag()));
+  return two(p.s[e]);
 }
 
 // A one-port's load impedance in ohms.
@@ -73,7 +82,7 @@ Answer load_impedance(const Network& net, const Point& p) {
     return refused("the load at " + frequency(net, p.in_unit) +
                    " is an open circuit: it has no impedance to type");
   }
-  return typed(two(digits9(Z.real()), digits9(Z.imag())));
+  return typed(two(Z));
 }
 
 struct Element {

@@ -122,7 +122,8 @@ class Reader {
     if (text_.empty()) return Error{0, "the file is empty"};
     if (text_.size() > kMaxFileSize) return Error{0, "the file is larger than 10 MB"};
     if (auto e = check_text()) return *e;
-    size_t pos = 0;
+    // A byte-order mark, which some editors put before the first line.
+    size_t pos = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     line_no_ = 0;
     while (pos <= text_.size() && !ended_) {
       size_t end = text_.find('\n', pos);

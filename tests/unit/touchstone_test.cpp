@@ -195,6 +195,10 @@ TEST(DeviceFile, OptionLineDefaultsAndPortCountFromTheFirstLine) {
       {"# r 75 ri khz\n2.5 0 0.6 0.1 0 0.1 0 0.3 0\n", "x.dat",
        "2 ports, 2.5 kHz, 1 frequency, reference 75 ohms, no noise data", "2500",
        "S21 magnitude,angle", "0.1,0"},
+      // A byte-order mark before a comment; CR LF line ends.
+      {"\xEF\xBB\xBF! saved by an editor\r\n# MHz\r\n10 0.2 180\r\n", "a.s1p",
+       "1 port, 10 MHz, 1 frequency, reference 50 ohms, no noise data", "10000000",
+       "Real and imaginary parts of load impedance (RL,XL)", "33.3333333,0"},
   };
   for (const Case& c : cases) {
     auto r = ts::read(c.text, c.name);
