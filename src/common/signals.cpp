@@ -110,7 +110,7 @@ long read_terminal_byte(char& c) {
 #else
   sigset_t acted, before;
   sigemptyset(&acted);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCONT}) sigaddset(&acted, sig);
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT}) sigaddset(&acted, sig);
   ::sigprocmask(SIG_BLOCK, &acted, &before);
   long n = -1;
   if (g_break != 0 || g_continued != 0) {

@@ -24,10 +24,10 @@ void suspend();
 bool take_continued();
 
 // One byte of the terminal, as tio::read_byte reads it, with no moment in
-// which the signals acted on at a read (Ctrl-C's Break, a continuation)
-// could come unnoticed: they are held back but for the wait for the byte,
-// so one that came just before the read ends it at once. -1 with errno
-// EINTR when one came.
+// which the signals acted on at a read (Ctrl-C's Break, a stop and its
+// continuation) could come unnoticed: they are held back but for the wait
+// for the byte, so one that came just before the read ends it at once. -1
+// with errno EINTR when one came.
 long read_terminal_byte(char& c);
 
 }  // namespace lk
