@@ -15,14 +15,6 @@ constexpr int kTableSize = 9;
 
 double ratio(F x, F y) { return static_cast<double>(x.value()) / y.value(); }
 
-// The curves of a table told apart by colour and dashes, and by the label
-// at their right end.
-Family curve_family(int n) {
-  static const Family families[] = {Family::Gain, Family::Stability, Family::Conjugate, Family::Design,
-                                    Family::Noise, Family::Line, Family::Second};
-  return families[n % 7];
-}
-
 Plot cutoff_plot(const std::string& heading, const std::string& x_title, const std::string& guide, F a, F b) {
   Plot plot(heading + ": normalized cutoff wavelength", x_title, "normalized cutoff wavelength \u03bbc/a");
   plot.x_range(0, 1);
@@ -74,10 +66,8 @@ void ridge_value(bool table, int n, int m, F a, F b, F w, F s, F x) {
   if (hi > lo) plot.y_range(lo - 0.15 * (hi - lo), hi);
   for (size_t k = 0; k < g_ridges.rows.size(); ++k) {
     const std::string name = labelled("S/b", g_ridges.delta[k]);
-    const Family f = curve_family(static_cast<int>(k));
-    const int variant = static_cast<int>(k) / 7;
-    plot.curve(g_ridges.rows[k], name, f, variant, printed(g_ridges.delta[k]));
-    plot.legend(f, name, variant);
+    plot.curve(g_ridges.rows[k], name, Family::Gain, 0, printed(g_ridges.delta[k]));
+    plot.colour_last_curve(table_colour(static_cast<int>(k)), name);
   }
   write("cutoff-wavelength", plot.svg());
 }

@@ -65,6 +65,13 @@ void Plot::curve(const std::vector<XY>& points, std::string title, Family f, int
   curves_.push_back({points, std::move(title), std::move(end_label), f, variant, dots});
 }
 
+void Plot::colour_last_curve(const char* colour, std::string legend_text) {
+  if (curves_.empty()) return;
+  Curve& c = curves_.back();
+  c.colour = colour;
+  legend_.push_back({true, c.f, c.variant, std::move(legend_text), false, colour});
+}
+
 void Plot::point(XY p, std::string title, Family f, std::string label) {
   points_.push_back({p, std::move(title), std::move(label), f});
 }
@@ -215,14 +222,14 @@ void Plot::draw_ink(Svg& svg, const Frame& f, Labels& labels) const {
     }
     labels.take_stroke(seen);
     Attrs a = {{"points", pts}};
-    const Attrs s = line_look(c.f, c.variant, kCurveStroke);
+    const Attrs s = line_look(c.f, c.variant, kCurveStroke, c.colour);
     a.insert(a.end(), s.begin(), s.end());
     svg.element("polyline", a, c.title);
     if (!c.dots) continue;
     for (XY p : c.points) {
       if (!f.inside(p)) continue;
       svg.element("circle", {{"class", "dot"}, {"cx", f.px(p.first)}, {"cy", f.py(p.second)}, {"r", kDotRadius},
-                             {"fill", look(c.f).colour}});
+                             {"fill", c.ink()}});
       labels.take_mark(f.px(p.first), f.py(p.second), kDotRadius + 1);
     }
   }
@@ -269,9 +276,9 @@ void Plot::draw_labels(Svg& svg, const Frame& f, Labels& labels, std::vector<Leg
     }
     const std::vector<double> prefer = {0, 30, -30, 60, -60, 90, -90, 150, -150, 180};
     if (last == nullptr ||
-        !labels.place(svg, f.px(last->first), f.py(last->second), c.end_label, {look(c.f).colour, kLabelSize, false},
+        !labels.place(svg, f.px(last->first), f.py(last->second), c.end_label, {c.ink(), kLabelSize, false},
                       prefer)) {
-      unplaced.push_back({true, c.f, c.variant, c.end_label});
+      unplaced.push_back({true, c.f, c.variant, c.end_label, false, c.colour});
     }
   }
   svg.close();

@@ -37,6 +37,9 @@ class Plot {
   // written at its right end ("" none). Dots mark each vertex when `dots`.
   void curve(const std::vector<XY>& points, std::string title, Family f, int variant = 0,
              std::string end_label = "", bool dots = true);
+  // The last curve drawn in `colour` instead of its family's, with its
+  // legend line (a table of many curves).
+  void colour_last_curve(const char* colour, std::string legend_text);
   // A marked value, titled, with a short label beside it.
   void point(XY p, std::string title, Family f, std::string label = "");
   // A vertical line at x across the plot (a matching, operating or cutoff
@@ -65,6 +68,8 @@ class Plot {
     Family f;
     int variant;
     bool dots;
+    const char* colour = nullptr;  // instead of the family's
+    const char* ink() const { return colour ? colour : look(f).colour; }
   };
   struct Point {
     XY p;

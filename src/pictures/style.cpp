@@ -54,8 +54,14 @@ const char* variant_dash(int index) {
   return dashes[index % 6];
 }
 
-Attrs line_look(Family f, int variant, double width) {
-  Attrs a = {{"fill", "none"}, {"stroke", look(f).colour}, {"stroke-width", width},
+const char* table_colour(int index) {
+  static const char* colours[] = {"#1f4e9c", "#c0392b", "#1b7837", "#8e44ad", "#d35400",
+                                  "#000000", "#16a0a0", "#a0522d", "#c71585", "#6b8e23"};
+  return colours[index % 10];
+}
+
+Attrs line_look(Family f, int variant, double width, const char* colour) {
+  Attrs a = {{"fill", "none"}, {"stroke", colour ? colour : look(f).colour}, {"stroke-width", width},
              {"stroke-linejoin", "round"}};
   std::string dash = dash_for(f, width);
   if (variant != 0) {
@@ -71,7 +77,7 @@ void draw_legend(Svg& svg, double x, double y, double step, const std::vector<Le
   for (const LegendLine& line : lines) {
     if (line.marked) {
       Attrs a = {{"x1", x}, {"y1", y - 4}, {"x2", x + 26}, {"y2", y - 4}};
-      const Attrs s = line_look(line.f, line.variant, 2.5);
+      const Attrs s = line_look(line.f, line.variant, 2.5, line.colour);
       a.insert(a.end(), s.begin(), s.end());
       svg.element("line", a);
     }

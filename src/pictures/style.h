@@ -40,7 +40,11 @@ const char* variant_dash(int index);
 // The stroke of a family's line of the given width (in the units where it
 // is drawn): colour, the family's dashes, or a variant's dashes (1, 2, ...:
 // several curves of one family told apart; 0 the family's own).
-Attrs line_look(Family f, int variant, double width);
+Attrs line_look(Family f, int variant, double width, const char* colour = nullptr);
+
+// Colours to tell apart the many curves of one table (ten, each distinct
+// from its neighbours), by index.
+const char* table_colour(int index);
 
 // A legend: each line the family's mark (a short line in its look) and the
 // text, or a text without mark (bold when a heading), `step` pixels apart
@@ -51,6 +55,7 @@ struct LegendLine {
   int variant;
   std::string text;
   bool heading = false;
+  const char* colour = nullptr;  // the mark's colour instead of the family's
 };
 void draw_legend(Svg& svg, double x, double y, double step, const std::vector<LegendLine>& lines);
 
