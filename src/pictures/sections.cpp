@@ -174,8 +174,9 @@ void coplanar_waveguide(F W, F S, F T, F H, F kappa, F keff, F q, F Zc) {
   // The slots' dimensions below the surface, apart from the strip's.
   s.dimension_h(strip / 2, inner, h, mm("W", W) + " (slot)", -18);
   s.dimension_h(-inner, -strip / 2, h, "W", -18);
+  // T on the right, H on the left: two arrows of their own.
   s.dimension_v(h, h + t, x, mm("T", T), 18);
-  s.dimension_v(0, h, x, mm("H", H), 18);
+  s.dimension_v(0, h, -x, mm("H", H), -18);
   s.caption(labelled("Kappa Eff.", keff) + ", " + labelled("q", q) + ", " +
             labelled("Characteristic impedance Zc", Zc, "ohms"));
   keep_and_write("section", s);
