@@ -38,7 +38,9 @@ TEST(FloatMath, EveryHardCaseIsHardAndCorrectlyRounded) {
     const auto table = lk::fmath::hard_cases(f.table);
     for (size_t i = 0; i < table.size(); ++i) {
       const float x = from_bits(table[i].x);
-      if (i > 0) EXPECT_LT(table[i - 1].x, table[i].x) << f.fn << " entry " << i;
+      if (i > 0) {
+        EXPECT_LT(table[i - 1].x, table[i].x) << f.fn << " entry " << i;
+      }
       const lk::tools::Reference r = lk::tools::reference({f.fn, x, f.y});
       EXPECT_TRUE(r.hard) << f.fn << "(" << std::hexfloat << x << ") is not hard";
       EXPECT_EQ(table[i].result, bits(r.result)) << f.fn << "(" << std::hexfloat << x << ")";
