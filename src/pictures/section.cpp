@@ -128,8 +128,8 @@ void CrossSection::draw_dimension(Svg& svg, const Layout& l, const Dim& d, XYPai
 }
 
 // The dielectrics' labels inside them where they fit (else beside them on a
-// leader), the notes at their places, each dimension's label beside the
-// middle of its arrow. What finds no place goes under the drawing.
+// leader), each dimension's label beside the middle of its arrow, the notes
+// at their places. What finds no place goes under the drawing.
 void CrossSection::draw_labels(Svg& svg, const Layout& l, Labels& labels, std::vector<XYPair>& arrows,
                                std::vector<std::string>& unplaced) const {
   svg.open("g", {{"class", "labels"}, {"font-size", kLabelSize}});
@@ -147,17 +147,6 @@ void CrossSection::draw_labels(Svg& svg, const Layout& l, Labels& labels, std::v
     if (!placed) placed = labels.place(svg, inside.x1 - 4, (inside.y0 + inside.y1) / 2, r.label, plain, {-30, 30, -60, 60, 0});
     if (!placed) unplaced.push_back(r.label);
   }
-  // The notes name what lies around the section ("air"), and every
-  // dimension is read beside the drawing: neither is written on a dielectric.
-  for (const Rect& r : rects_) {
-    if (r.kind == 1) labels.take(l.box(r));
-  }
-  for (const Note& n : notes_) {
-    if (!labels.place_at(svg, l.px(n.x), l.py(n.y), n.text, plain, false) &&
-        !labels.place(svg, l.px(n.x), l.py(n.y), n.text, plain)) {
-      unplaced.push_back(n.text);
-    }
-  }
   for (size_t i = 0; i < dims_.size(); ++i) {
     const Dim& d = dims_[i];
     const auto [ax, ay] = arrows[2 * i];
@@ -167,6 +156,17 @@ void CrossSection::draw_labels(Svg& svg, const Layout& l, Labels& labels, std::v
                                                     : (d.offset >= 0 ? std::vector<double>{0, 30, -30, 180}
                                                                      : std::vector<double>{180, 150, -150, 0});
     if (!labels.place(svg, (ax + bx) / 2, (ay + by) / 2, d.label, plain, prefer)) unplaced.push_back(d.label);
+  }
+  // The notes name what lies around the section ("air"): never written on
+  // a dielectric.
+  for (const Rect& r : rects_) {
+    if (r.kind == 1) labels.take(l.box(r));
+  }
+  for (const Note& n : notes_) {
+    if (!labels.place_at(svg, l.px(n.x), l.py(n.y), n.text, plain, false) &&
+        !labels.place(svg, l.px(n.x), l.py(n.y), n.text, plain)) {
+      unplaced.push_back(n.text);
+    }
   }
   svg.close();
 }
