@@ -12,7 +12,7 @@
 namespace lk::pictures {
 namespace {
 
-constexpr double kWidth = 900, kHeight = 560;
+constexpr double kWidth = 980, kHeight = 560;
 constexpr double kLeft = 90, kRight = 630, kTop = 62, kBottom = 480;
 constexpr double kLegendX = 660, kLegendY = 80, kLegendStep = 17, kLegendGap = 10;
 constexpr int kXTicks = 8, kYTicks = 6;
