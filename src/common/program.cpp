@@ -97,8 +97,9 @@ int command_line(std::string_view name, int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && arg == "--version") {
-    std::printf("%.*s (LineKit Workshop) %s\n", static_cast<int>(name.size()), name.data(),
-                LINEKIT_VERSION);
+    std::printf("%.*s (LineKit Workshop) %s\n"
+                "Free software under the MIT License, copyright the LineKit Workshop authors.\n",
+                static_cast<int>(name.size()), name.data(), LINEKIT_VERSION);
     return 0;
   }
   // The argument named is the first one that is not understood.
@@ -112,17 +113,14 @@ int command_line(std::string_view name, int argc, char** argv) {
 // A standard descriptor the program was started without (closed by the
 // caller) is opened on /dev/null, so that no file the program opens later
 // takes its number: the report file would receive the screen. A closed
-// standard input then reads as the end of input. (The web page's host
-// keeps its own standard files.)
+// standard input then reads as the end of input.
 void open_missing_standard_descriptors() {
-#ifndef __EMSCRIPTEN__
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // The lowest free number is the one that is missing.
     const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     if (opened >= 0 && opened != fd) ::close(opened);
   }
-#endif
 }
 
 }  // namespace
@@ -163,6 +161,7 @@ std::string find_data_file(std::string_view name) {
   if (!dir.empty()) {
     candidates.push_back(dir + "/" + n);
     candidates.push_back(dir + "/../share/linekit/" + n);
+    candidates.push_back(dir + "/../share/doc/linekit/" + n);  // as the Debian package has it
   }
   for (const std::string& candidate : candidates) {
     if (::access(candidate.c_str(), R_OK) == 0) return candidate;
@@ -190,7 +189,9 @@ void end_program() {
 }
 
 int run_program(std::string_view name, int argc, char** argv, void (*body)()) {
+#ifndef __EMSCRIPTEN__
   open_missing_standard_descriptors();
+#endif
   if (argc > 1) return command_line(name, argc, argv);
   g_argv0 = argc > 0 ? argv[0] : nullptr;
   set_program_name(name);

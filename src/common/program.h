@@ -30,7 +30,8 @@ std::string executable_directory(std::string_view exe_link, const char* exec_nam
                                  const char* argv0);
 
 // A file delivered with the suite: the current directory first, then the
-// program's directory, then ../share/linekit beside it; "File not found".
+// program's directory, then ../share/linekit and ../share/doc/linekit beside
+// it; "File not found".
 std::string find_data_file(std::string_view name);
 
 // Writes one line break to the screen and ends the program normally.

@@ -51,7 +51,9 @@ TEST(CommandLine, HelpVersionAndRefusedArguments) {
 
     const ArgsRun version = run_with_args(path, {"--version"});
     EXPECT_EQ(version.status, 0) << p;
-    EXPECT_EQ(version.out, p + " (LineKit Workshop) " LINEKIT_VERSION "\n");
+    EXPECT_EQ(version.out, p + " (LineKit Workshop) " LINEKIT_VERSION
+                               "\nFree software under the MIT License, copyright the LineKit"
+                               " Workshop authors.\n");
 
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"-x"},
                                                 std::vector<std::string>{"--help", "more"}}) {
