@@ -113,14 +113,17 @@ int command_line(std::string_view name, int argc, char** argv) {
 // A standard descriptor the program was started without (closed by the
 // caller) is opened on /dev/null, so that no file the program opens later
 // takes its number: the report file would receive the screen. A closed
-// standard input then reads as the end of input.
+// standard input then reads as the end of input. (The web page's host
+// keeps its own standard files.)
 void open_missing_standard_descriptors() {
+#ifndef __EMSCRIPTEN__
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // The lowest free number is the one that is missing.
     const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
     if (opened >= 0 && opened != fd) ::close(opened);
   }
+#endif
 }
 
 }  // namespace
@@ -189,9 +192,7 @@ void end_program() {
 }
 
 int run_program(std::string_view name, int argc, char** argv, void (*body)()) {
-#ifndef __EMSCRIPTEN__
   open_missing_standard_descriptors();
-#endif
   if (argc > 1) return command_line(name, argc, argv);
   g_argv0 = argc > 0 ? argv[0] : nullptr;
   set_program_name(name);
