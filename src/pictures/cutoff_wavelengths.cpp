@@ -7,6 +7,7 @@
 #include "pictures/pictures.h"
 #include "pictures/plot.h"
 #include "pictures/printed.h"
+#include "pictures/section.h"
 
 namespace lk::pictures {
 namespace {
@@ -22,6 +23,26 @@ Plot cutoff_plot(const std::string& heading, const std::string& x_title, const s
   plot.legend_text(labelled("a", a, "cm") + ", " + labelled("b", b, "cm"));
   plot.legend_text("");
   return plot;
+}
+
+// The single ridge guide to scale: the walls, the ridge of width W hanging
+// from the top wall, the spacing S under it.
+void ridge_section(F a, F b, F w, F s, F x) {
+  const double A = a.value(), B = b.value(), W = w.value(), S = s.value();
+  if (!(A > 0 && B > 0 && W > 0 && S > 0 && S < B && W <= A)) return;
+  const double wall = 0.03 * B;
+  CrossSection c("ZORIZAD ridge waveguide: cross-section");
+  c.metal(-wall, -wall, A + 2 * wall, wall);
+  c.metal(-wall, B, A + 2 * wall, wall);
+  c.metal(-wall, 0, wall, B);
+  c.metal(A, 0, wall, B);
+  c.metal((A - W) / 2, S, W, B - S);
+  c.dimension_h(0, A, -wall, labelled("a", a, "cm"), -18);
+  c.dimension_v(0, B, A + wall, labelled("b", b, "cm"), 18);
+  c.dimension_h((A - W) / 2, (A + W) / 2, B + wall, labelled("W", w, "cm"), 18);
+  c.dimension_v(0, S, (A - W) / 2, labelled("S", s, "cm"), -18);
+  c.caption(labelled("Normalized cutoff wavelength \u03bbc/a", x));
+  write("section", c.svg());
 }
 
 // ZORIZAD's table so far: the S/b of each row and its values against W/a.
@@ -46,6 +67,7 @@ void ridge_value(bool table, int n, int m, F a, F b, F w, F s, F x) {
     plot.legend_text("");
     plot.legend_text(labelled("\u03bbc/a", x));
     write("cutoff-wavelength", plot.svg());
+    ridge_section(a, b, w, s, x);
     return;
   }
   if (n == 1 && m == 1) g_ridges = {};

@@ -148,17 +148,27 @@ TEST(PicturesSafety, TwoRunsOfOneModuleKeepEachOthersNewPictures) {
     EXPECT_EQ(::write(keyboard[1], k.data(), k.size()), static_cast<ssize_t>(k.size()));
   };
   type({"M", "zl", "100,50", "50", ".125", "d", "sc", "50", "sc", "50", "y", ".02", "2", "2"});
+  // The pictures, without a temporary file of a write under way.
+  const auto pictures = [&dir] {
+    std::vector<std::string> names;
+    for (const std::string& n : dir.names()) {
+      if (n[0] != '.') names.push_back(n);
+    }
+    return names;
+  };
   const std::vector<std::string> drawn = {"M-chart.svg", "M-return-loss.svg", "M-scan.svg"};
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (dir.names() != drawn && std::chrono::steady_clock::now() < until) {
+  while (pictures() != drawn && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_EQ(dir.names(), drawn) << "the first run's scan";
+  // The scan's second solution is drawn too, then the run waits at its prompt.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(pictures(), drawn) << "the first run's scan";
 
   const auto second =
       session::run_volume2("M", {"zl", "100,50", "50", ".125", "d", "sc", "50", "sc", "50", "n", "n"}, dir.options());
   EXPECT_EQ(second.exit_status, 0);
-  EXPECT_EQ(dir.names(), drawn) << "the second run removed the first run's pictures";
+  EXPECT_EQ(pictures(), drawn) << "the second run removed the first run's pictures";
 
   type({"n", "x"});
   ::close(keyboard[1]);
