@@ -159,6 +159,19 @@ test('a bad file types nothing, names its line, and the page goes on', async () 
   await read.atPrompt('Gamma-m (magnitude,angle)');
 });
 
+// Chromium's PDF of a page on paper of `format`, read back with pdftotext.
+async function printedText(p, name, format) {
+  const pdf = path.join(tmp, `${name}.pdf`);
+  await p.pdf({ path: pdf, format, preferCSSPageSize: false });
+  return execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'latin1' });
+}
+// The printer lines that stand on no line of the text whole.
+function notWhole(printed, text) {
+  const squash = (s) => s.replace(/\s+/g, ' ').trim();
+  const lines = new Set(text.split('\n').map(squash));
+  return printed.filter((l) => squash(l) !== '' && !lines.has(squash(l)));
+}
+
 // The report of the design typed from the file, printed by Chromium.
 test('the report prints every printer line whole on A4 and on Letter, a page per picture', async () => {
   await page.$('#device-file').then((input) => input.uploadFile(device));
@@ -172,15 +185,11 @@ test('the report prints every printer line whole on A4 and on Letter, a page per
   const pictures = await page.evaluate(() => window.workbench.pictures().map((p) => p.name));
   assert.ok(printed.length > 100 && pictures.length >= 2, `${printed.length} lines, ${pictures}`);
   assert.equal(await page.$$eval('#report-view figure.picture img', (i) => i.length), pictures.length);
-  const squash = (s) => s.replace(/\s+/g, ' ').trim();
   for (const format of ['A4', 'Letter']) {
-    const pdf = path.join(tmp, `report-${format}.pdf`);
-    await page.pdf({ path: pdf, format, preferCSSPageSize: false });
-    const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'latin1' });
-    const lines = new Set(text.split('\n').map(squash));
-    const missing = printed.filter((l) => squash(l) !== '' && !lines.has(squash(l)));
-    assert.deepEqual(missing, [], `${format}: printer lines not whole on one line`);
+    const text = await printedText(page, `report-${format}`, format);
+    assert.deepEqual(notWhole(printed, text), [], `${format}: printer lines not whole on one line`);
     // The pages: the text, then one page per picture.
+    const pdf = path.join(tmp, `report-${format}.pdf`);
     const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'latin1' }))[1]);
     const textPages = text.split('\f').filter((p) => !pictures.some((n) => p.includes(n))).length - 1;
     assert.equal(pages, textPages + pictures.length, `${format}: ${pages} pages`);
@@ -217,6 +226,9 @@ test('report.html stands alone: no network address, the same text offline from a
   await offline.goto('file://' + file);
   const text = await offline.$eval('body', (b) => b.innerText);
   const images = await offline.$$eval('img', (is) => is.map((i) => i.complete && i.naturalWidth > 0));
+  // Printed from the file, as from the page.
+  const printed = await page.evaluate(() => window.workbench.printerVisit());
+  assert.deepEqual(notWhole(printed, await printedText(offline, 'report-file', 'A4')), []);
   await offline.close();
   assert.deepEqual(asked, []);
   assert.equal(text.replace(/\d{4}-\d\d-\d\d \d\d:\d\d/, 'DATE'), inPage.replace(/\d{4}-\d\d-\d\d \d\d:\d\d/, 'DATE'));
