@@ -45,6 +45,26 @@ void ridge_section(F a, F b, F w, F s, F x) {
   write("section", c.svg());
 }
 
+// The fin line to scale: the walls, the thin fins in the centre plane that
+// leave the gap S between them.
+void fin_section(F a, F b, F s, F x) {
+  const double A = a.value(), B = b.value(), S = s.value();
+  if (!(A > 0 && B > 0 && S > 0 && S < B)) return;
+  const double wall = 0.03 * B, fin = 0.015 * A;
+  CrossSection c("ROVAVEV fin line: cross-section");
+  c.metal(-wall, -wall, A + 2 * wall, wall);
+  c.metal(-wall, B, A + 2 * wall, wall);
+  c.metal(-wall, 0, wall, B);
+  c.metal(A, 0, wall, B);
+  c.metal((A - fin) / 2, (B + S) / 2, fin, (B - S) / 2);
+  c.metal((A - fin) / 2, 0, fin, (B - S) / 2);
+  c.dimension_h(0, A, -wall, labelled("a", a, "cm"), -18);
+  c.dimension_v(0, B, A + wall, labelled("b", b, "cm"), 18);
+  c.dimension_v((B - S) / 2, (B + S) / 2, (A + fin) / 2, labelled("S", s, "cm"), 18);
+  c.caption(labelled("Normalized cutoff wavelength \u03bbc/a", x));
+  write("section", c.svg());
+}
+
 // ZORIZAD's table so far: the S/b of each row and its values against W/a.
 struct RidgeTable {
   std::vector<F> delta;
@@ -115,6 +135,7 @@ void fin_value(bool nine, int n, F a, F b, F s, F x) {
     plot.legend_text(labelled("S/b", gap));
     plot.legend_text("");
     plot.legend_text(labelled("\u03bbc/a", x));
+    fin_section(a, b, s, x);
   } else {
     if (n == 1) g_fins = {};
     g_fins.rows.push_back({gap.value(), x.value()});

@@ -75,6 +75,7 @@ TEST(PicturesLayout, EveryTextInsideThePageAndClearOfTheOtherTextsAndThePoints) 
       {"ZERAZA", "linekit1", {"G", "2.286", "1.016", "y", "0.1", "3", "n", "x"}},
       {"ZORIZAD table", "linekit1", {"I", "2.286", "1.016", "y", "n", "x"}},
       {"ZORIZAD one guide", "linekit1", {"I", "2.286", "1.016", "n", "1.143", "0.3048", "n", "x"}},
+      {"ROVAVEV one gap", "linekit1", {"J", "2.286", "1.016", "n", "0.3", "n", "x"}},
       {"DIZIZ", "linekit1", {"K", "0,0", "50,25", "0,0", "50", "1.2", "n", "y", ".01,.02", "n", "x"}},
       {"RAVUDAD", "linekit1",
        {"L", "S", "0.2,0", "0.5,0", "0.5,0", "0,0", "50", "p2", "SL", "1,0", "y", "p1", "ZL", "25,40", "n", "n", "x"}},
