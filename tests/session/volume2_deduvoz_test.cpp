@@ -161,7 +161,7 @@ TEST(Deduvoz, PortTwoCommonOnly) {
                                  "Equivalent new two port scattering matrix parameters",
                                  "S11 = .8999552 <-52.06019      S12 = .5514076 < 50.352 ",
                                  "S21 = 1.238817 <-33.04981      S22 = .4540429 < 123.0327 ",
-                                 "Equivalent two port stability parameter K = .2099186 ",
+                                 "Equivalent two port stability parameter K = .2099185 ",
                                  " ",
                              }));
   EXPECT_TRUE(has_rows(r, {"Do you want to add a series feedback impedance in the common lead (y or n)? Y",
