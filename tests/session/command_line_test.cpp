@@ -74,7 +74,10 @@ TEST(CommandLine, InstalledTreeRunsFromAnyDirectory) {
   for (const std::string p : kPrograms) {
     EXPECT_EQ(::access((prefix + "/bin/" + p).c_str(), X_OK), 0) << p;
   }
-  EXPECT_EQ(::access((prefix + "/share/man/man1/linekit.1").c_str(), R_OK), 0);
+  // One compressed man page, and each volume's name leading to it.
+  for (const std::string page : {"linekit", "linekit1", "linekit2", "linekit3", "linekit4"}) {
+    EXPECT_EQ(::access((prefix + "/share/man/man1/" + page + ".1.gz").c_str(), R_OK), 0) << page;
+  }
 
   // The launcher starts Volume 4 from the installed bin, and Volume 4 prints
   // the installed manual; the printer file lands in the current directory.
