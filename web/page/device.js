@@ -90,8 +90,9 @@
     const a = current();
     typeEl.disabled = a.kind !== 'T';
     typeEl.title = a.kind === 'T' ? 'Types ' + a.text : '';
-    statusEl.textContent = device.name + ': ' + device.summary +
+    const line = device.name + ': ' + device.summary +
       (a.kind === 'R' ? '. Not typed here: ' + a.text + '.' : '');
+    if (statusEl.textContent !== line) statusEl.textContent = line;  // said once
   }
 
   typeEl.addEventListener('click', () => {
