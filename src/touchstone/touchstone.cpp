@@ -100,8 +100,8 @@ struct Unit {
 constexpr Unit kUnits[] = {{"hz", 0}, {"khz", 3}, {"mhz", 6}, {"ghz", 9}};
 constexpr const char* kUnitNames[] = {"Hz", "kHz", "MHz", "GHz"};
 
-// (1 + sign X) inverse times (1 - sign X)... for the two conversions:
-// S = (Z - 1)(Z + 1)^-1 and S = (1 - Y)(1 + Y)^-1.
+// S = sign (X - 1)(X + 1)^-1 of normalized parameters X: sign 1 for Z,
+// S = (Z - 1)(Z + 1)^-1, and -1 for Y, S = (1 - Y)(1 + Y)^-1.
 std::vector<Complex> s_from(const std::vector<Complex>& x, double sign) {
   if (x.size() == 1) return {sign * (x[0] - 1.0) / (x[0] + 1.0)};
   // N = sign (X - I), D = X + I; S = N D^-1.
