@@ -139,7 +139,7 @@ float log(float x) { return rounded(std::log(static_cast<double>(x)), x, Functio
 // - any other exponent (DODUR's computed exponent: two free arguments): the
 //   double pow rounded once. This is correctly rounded wherever the double
 //   result is more than one double unit from a halfway point, which is all
-//   but about one in 2^27 argument pairs; no table can cover two free
+//   but about one in 2^28 argument pairs; no table can cover two free
 //   arguments, so the check tool measures it on a sample of DODUR's range.
 //   Exact results (4 ^ 0.5) are exact in the double pow and round correctly.
 float pow(float x, float y) {
