@@ -13,6 +13,7 @@ constexpr double kStrokeClear = 1.5;  // pixels kept free either side of a line
 constexpr double kRingStep = 12;      // pixels between the rings of candidates
 constexpr int kRings = 6;
 constexpr double kLeaderGap = 3;  // pixels between a leader's end and the label's box
+constexpr double kApart = 3;      // pixels between a label and anything else, so that two never read as one
 constexpr double kPi = 3.14159265358979;
 
 }  // namespace
@@ -43,8 +44,9 @@ void Labels::take_stroke(const std::vector<std::pair<double, double>>& points) {
 
 bool Labels::free(const Box& b) const {
   if (b.x0 < page_.x0 || b.y0 < page_.y0 || b.x1 > page_.x1 || b.y1 > page_.y1) return false;
+  const Box apart = {b.x0 - kApart, b.y0 - kApart, b.x1 + kApart, b.y1 + kApart};
   for (const Box& t : taken_) {
-    if (b.overlaps(t)) return false;
+    if (apart.overlaps(t)) return false;
   }
   for (const auto& [x, y] : stroke_) {
     if (x > b.x0 - kStrokeClear && x < b.x1 + kStrokeClear && y > b.y0 - kStrokeClear && y < b.y1 + kStrokeClear) {
