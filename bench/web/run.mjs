@@ -54,12 +54,14 @@ let bytes = 0;
 for (let i = 0; i < 7; i++) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  server.bytesSent = 0;
   const start = performance.now();
   await page.goto(url);
   await waitFor(page, 'LINEKITWORKSHOP');
   titles.push(performance.now() - start);
-  bytes = server.bytesSent;
+  // What the page itself loaded (its service worker then fetches every
+  // file once more for its cache, which the server's count would include).
+  bytes = await page.evaluate(() => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource')).reduce((n, e) => n + e.decodedBodySize, 0));
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const again = performance.now();
