@@ -43,6 +43,7 @@ void Labels::take_stroke(const std::vector<std::pair<double, double>>& points) {
 }
 
 bool Labels::free(const Box& b) const {
+  if (!std::isfinite(b.x0 + b.y0 + b.x1 + b.y1)) return false;  // an anchor that is not a number
   if (b.x0 < page_.x0 || b.y0 < page_.y0 || b.x1 > page_.x1 || b.y1 > page_.y1) return false;
   const Box apart = {b.x0 - kApart, b.y0 - kApart, b.x1 + kApart, b.y1 + kApart};
   for (const Box& t : taken_) {

@@ -3,6 +3,7 @@
 // out where nothing is free.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "pictures/labels.h"
@@ -36,6 +37,7 @@ TEST(PicturesLabels, ALabelKeepsClearOfWhatIsTakenAndOfThePageEdge) {
        [](Labels& l) { l.take_stroke({{0, 100}, {200, 100}}); }, true, false},
       {"at the page's corner", 2, 2, [](Labels&) {}, true, false},
       {"nothing free", 100, 100, [](Labels& l) { l.take({0, 0, 200, 200}); }, false, false},
+      {"an anchor that is not a number", NAN, 100, [](Labels&) {}, false, false},
   };
   for (const Case& c : cases) {
     Labels labels(200, 200);
