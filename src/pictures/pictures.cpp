@@ -137,14 +137,18 @@ void hold_shared_lock() {
   State& s = state();
   if (s.lock < 0) s.lock = ::open(s.dir.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (s.lock < 0) return;
-  for (int tries = 0; tries < 100 && ::flock(s.lock, LOCK_SH | LOCK_NB) != 0; ++tries) {
+  for (int tries = 0; tries < 100 && ::flock(s.lock, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
+// No other run holds the directory: its old pictures may go. Where the
+// directory cannot be locked at all (no such locks on its file system),
+// a run is taken to be alone, as before there were locks.
 bool alone_in_directory() {
   const State& s = state();
-  return s.lock >= 0 && ::flock(s.lock, LOCK_EX | LOCK_NB) == 0;
+  if (s.lock < 0 || ::flock(s.lock, LOCK_EX | LOCK_NB) == 0) return true;
+  return errno != EWOULDBLOCK;
 }
 
 void remove_pictures_of(char letter) {
@@ -195,7 +199,7 @@ void begin(char letter) {
   hold_shared_lock();
   if (alone_in_directory()) {
     remove_pictures_of(letter);
-    ::flock(s.lock, LOCK_SH);
+    if (s.lock >= 0) ::flock(s.lock, LOCK_SH);
   }
 }
 
