@@ -134,6 +134,12 @@ TEST(PicturesSafety, AnOldPictureThatCannotBeRemovedIsReportedAsSuch) {
 // second run of M starts and ends. The first run's pictures are new, not
 // old ones for the second to remove.
 TEST(PicturesSafety, TwoRunsOfOneModuleKeepEachOthersNewPictures) {
+  // The WebAssembly build's programs (node launchers, scripts) have no file
+  // locks: its C library's flock only pretends; in the page one program
+  // runs at a time.
+  if (session::file_bytes(session::bin_dir() + "/linekit2").rfind("#!", 0) == 0) {
+    GTEST_SKIP() << "no file locks in the WebAssembly build";
+  }
   const Directory dir;
   int keyboard[2];
   ASSERT_EQ(::pipe2(keyboard, O_CLOEXEC), 0);
