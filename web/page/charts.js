@@ -19,8 +19,11 @@
   // What the waiting prompt lets the charts type: { circles } or { plane }.
   function wanted(p) {
     if (p === null) return null;
-    if (/gp=Constant\s+circle/.test(p.text)) return { circles: 'gain' };
-    if (/noise\s+figure\s+circle/.test(p.text)) return { circles: 'noise' };
+    if (p.kind === 'number' && /noise\s+figure\s+circle/.test(p.text)) return { circles: 'noise' };
+    // "Select number of gp=Constant circle to search", and the second
+    // stage's "Select a gp constant gain circle number (n)" and "Enter your
+    // choice for the gp=Const. circle number".
+    if (p.kind === 'number' && /\bgp\b/.test(p.text) && /circle/.test(p.text)) return { circles: 'gain' };
     const own = /Your choice for Gamma-([sL])\b/.exec(p.text);
     if (own && p.kind === 'pair') return { plane: own[1] === 's' ? 'source' : 'load' };
     return null;
