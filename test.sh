@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# GoogleTest and pugixml for the tests; groff for the man page's check,
-# man-db, dpkg-dev and file for the package's tests.
-packages=(g++ cmake libgtest-dev libpugixml-dev groff-base man-db dpkg-dev file)
+# GoogleTest and pugixml for the tests; MPFR for the single-precision
+# functions' tests; groff for the man page's check, man-db, dpkg-dev and
+# file for the package's tests.
+packages=(g++ cmake libgtest-dev libpugixml-dev libmpfr-dev groff-base man-db dpkg-dev file)
 missing=()
 if command -v dpkg-query >/dev/null; then
   for p in "${packages[@]}"; do
