@@ -66,7 +66,20 @@ const design = [
 // Runs the design in a new visit, each device answer from the file or by
 // hand; returns what the visit showed.
 async function run(fromFile) {
-  await page.evaluate(() => window.workbench.restart());
+  // The bytes written to the terminal, kept from the restart on.
+  await page.evaluate(() => {
+    const term = window.workbench.terminal;
+    window.screenBytes = [];
+    if (!term.keepsBytes) {
+      const write = term.write.bind(term);
+      term.write = (data, done) => {
+        for (const b of typeof data === 'string' ? new TextEncoder().encode(data) : data) window.screenBytes.push(b);
+        return write(data, done);
+      };
+      term.keepsBytes = true;
+    }
+    window.workbench.restart();
+  });
   await read.dialogue([['LINEKITWORKSHOP', ''], ['consists of 16 software modules', '']]);
   for (const [i, [prompt, how, typed]] of design.entries()) {
     await atStep(2 + i, prompt);
@@ -91,6 +104,7 @@ async function run(fromFile) {
     };
     return {
     screen: shown(),
+    bytes: window.screenBytes.map((b) => String.fromCharCode(b)).join(''),
     printer: window.workbench.printerVisit(),
     answers: window.workbench.answers(),
     pictures: window.workbench.pictures().length,
@@ -127,6 +141,7 @@ test('a VARIDIZI design typed from the file equals the same answers typed by han
   assert.deepEqual(byFile.answers, byHand.answers);
   assert.deepEqual(byFile.answers.slice(6, 14), design.slice(4, 12).map((d) => d[2]));
   assert.equal(byFile.screen, byHand.screen);
+  assert.equal(byFile.bytes, byHand.bytes, 'the bytes written to the terminal');
   assert.deepEqual(byFile.printer, byHand.printer);
   assert.ok(byFile.printer.includes('S11= .72 <-116          S12= .03 < 57 '), byFile.printer.join('\n'));
   assert.ok(byFile.report.includes('(from device_amp.s2p, 4 GHz)'));

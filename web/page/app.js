@@ -75,11 +75,15 @@
   // The keyboard: bytes typed and not yet read. They stay when one program
   // gives way to another.
   const keys = [];
+  // Whether anything was typed at the waiting prompt (or ahead of it): the
+  // line there may hold text that type() replaces.
+  let typedAtPrompt = false;
   let waiting = null;  // the running program's pending read
   let current = null;  // { name, FS } of the running program, null once it ended
   const encoder = new TextEncoder();
   function sendKeys(data) {
     if (current === null) return;
+    typedAtPrompt = true;
     for (const b of encoder.encode(data)) keys.push(b);
     if (waiting !== null) {
       const resume = waiting;
@@ -180,12 +184,14 @@
   const workbench = {
     prompt: null,
     onPrompt(fn) { listeners.prompt.push(fn); },
-    // Types `text` in place of what is typed at the waiting prompt (End,
-    // Ctrl-U, then the text): nothing is entered until ENTER, which the
-    // terminal then takes (focused where it is, the page not scrolled).
+    // Types `text` in place of what is typed at the waiting prompt (End
+    // and Ctrl-U first when something was typed there, so that on an empty
+    // line the screen gets the bytes of the text alone, as when it is typed
+    // by hand): nothing is entered until ENTER, which the terminal then
+    // takes (focused where it is, the page not scrolled).
     type(text) {
       if (workbench.prompt === null) return false;
-      sendKeys('\x05\x15' + text);
+      sendKeys((typedAtPrompt ? '\x05\x15' : '') + text);
       term.textarea?.focus({ preventScroll: true });
       return true;
     },
@@ -609,6 +615,7 @@
       },
       promptWaiting: (text, kind, where) => {
         if (current !== me) return;
+        typedAtPrompt = keys.length > 0;
         if (where !== visit.where) {
           visit.where = where;
           if (!PROGRAMS.includes(where)) {
