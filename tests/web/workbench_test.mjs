@@ -97,6 +97,18 @@ test('at 360, 800 and 1280 px wide the page never scrolls sideways and the termi
                rowsFit: rowsEl.right <= scr.right + 0.5 && rowsEl.bottom <= scr.bottom + 0.5 };
     }), (f) => f.inBox && f.pageWidth <= f.viewport);
     assert.deepEqual(fitted, { pageWidth: width, viewport: width, cols: 80, rows: 25, inBox: true, rowsFit: true });
+    // Stacked, the pictures come right under the terminal, the device file
+    // after them; side by side, the device file stays under the terminal.
+    const box = (sel) => page.$eval(sel, (e) => e.getBoundingClientRect().toJSON());
+    const [screenBox, picturesBox, deviceBox] = [await box('main > .screen'), await box('#pictures-pane'),
+                                                 await box('main > .device')];
+    if (width < 1200) {
+      assert.ok(picturesBox.top >= screenBox.bottom && deviceBox.top >= picturesBox.bottom,
+                `${width} px: ${JSON.stringify([screenBox, picturesBox, deviceBox])}`);
+    } else {
+      assert.ok(deviceBox.top >= screenBox.bottom && deviceBox.top - screenBox.bottom < 30 &&
+                deviceBox.right <= picturesBox.left, `${width} px: ${JSON.stringify([screenBox, picturesBox, deviceBox])}`);
+    }
   }
 });
 
