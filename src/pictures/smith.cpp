@@ -51,6 +51,7 @@ constexpr double kLabelRim = 0.94;       // a circle's number is anchored inside
 constexpr double kCrowded = 0.4;         // a family within a fifth of the chart's width is crowded
 constexpr double kInsetSide = 300;       // pixels
 constexpr double kInsetMargin = 1.25;    // the inset's square around its circles
+constexpr double kClose = 16;            // pixels: two arcs closer than this cannot both be numbered
 
 // The page point of a reflection.
 std::pair<double, double> page(Cpx p) { return {page_x(p), page_y(p)}; }
@@ -294,21 +295,52 @@ void SmithChart::draw_grid_labels(Svg& svg, Labels& labels) const {
 std::vector<SmithChart::Crowd> SmithChart::crowds() const {
   std::vector<Crowd> out;
   for (const Family f : {Family::Gain, Family::Conjugate, Family::Noise}) {
-    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
-    int numbered = 0;
+    std::vector<const Locus*> family;
     for (const Locus& l : loci_) {
-      if (l.f != f || l.label.empty()) continue;
-      ++numbered;
-      const double r = std::abs(l.r);
-      x0 = std::min(x0, std::max(l.c.re - r, -1.0));
-      x1 = std::max(x1, std::min(l.c.re + r, 1.0));
-      y0 = std::min(y0, std::max(l.c.im - r, -1.0));
-      y1 = std::max(y1, std::min(l.c.im + r, 1.0));
+      if (l.f == f && !l.label.empty()) family.push_back(&l);
     }
-    if (numbered < 2 || !(x1 > x0) || !(y1 > y0) || std::max(x1 - x0, y1 - y0) >= kCrowded) continue;
-    out.push_back({f, {(x0 + x1) / 2, (y0 + y1) / 2}, kInsetMargin * std::max(x1 - x0, y1 - y0) / 2});
+    if (family.size() < 2) continue;
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const Locus* l : family) {
+      const double r = std::abs(l->r);
+      x0 = std::min(x0, std::max(l->c.re - r, -1.0));
+      x1 = std::max(x1, std::min(l->c.re + r, 1.0));
+      y0 = std::min(y0, std::max(l->c.im - r, -1.0));
+      y1 = std::max(y1, std::min(l->c.im + r, 1.0));
+    }
+    if (x1 > x0 && y1 > y0 && std::max(x1 - x0, y1 - y0) < kCrowded) {
+      out.push_back({f, {(x0 + x1) / 2, (y0 + y1) / 2}, kInsetMargin * std::max(x1 - x0, y1 - y0) / 2, 0});
+    } else if (const auto slivers = slivers_of(family)) {
+      out.push_back({f, slivers->centre, slivers->half, slivers->ray});
+    }
   }
   return out;
+}
+
+// Large circles that cross the rim side by side (those of a device that is
+// not unconditionally stable) are seen as slivers along one edge of the
+// chart, farthest apart where each comes nearest the chart's centre. Where
+// those nearest points lie within a fifth of the chart and two of them are
+// closer than a number's height, the square around them is magnified.
+std::optional<SmithChart::Crowd> SmithChart::slivers_of(const std::vector<const Locus*>& family) {
+  std::vector<Cpx> nearest;
+  for (const Locus* l : family) {
+    const double d = magnitude(l->c);
+    if (!(d > 0)) return std::nullopt;
+    const double k = 1 - std::abs(l->r) / d;
+    nearest.push_back({l->c.re * k, l->c.im * k});
+    if (magnitude(nearest.back()) > kLabelRim) return std::nullopt;
+  }
+  double closest = INFINITY;
+  for (size_t i = 1; i < nearest.size(); ++i) {
+    closest = std::min(closest, maths::hypot(nearest[i].re - nearest[i - 1].re, nearest[i].im - nearest[i - 1].im));
+  }
+  const Cpx first = nearest.front(), last = nearest.back();
+  const double spread = maths::hypot(last.re - first.re, last.im - first.im);
+  if (!(closest * kR < kClose) || !(spread > 0) || spread >= kCrowded) return std::nullopt;
+  const Locus* l = family.front();
+  return Crowd{l->f, {(first.re + last.re) / 2, (first.im + last.im) / 2}, kInsetMargin * spread / 2,
+               maths::atan2(first.im - l->c.im, first.re - l->c.re)};
 }
 
 void SmithChart::draw_inset(Svg& svg, const Crowd& c, double x, double y, double side) const {
@@ -351,18 +383,20 @@ void SmithChart::draw_inset(Svg& svg, const Crowd& c, double x, double y, double
     labels.take_mark(px(at), py(at), 5);
   }
   svg.close();
+  svg.open("g", {{"class", "inset-labels"}});
   for (const Locus* l : family) {
     const LabelLook look_of = {look(l->f).colour, kLabelSize, true};
     // Every circle tried at the same angles, so that the numbers line up
     // along one ray where there is room, in the circles' order.
     for (int k = 0; k < 24; ++k) {
-      const double a = (k % 2 ? -1 : 1) * ((k + 1) / 2) * 15 * kPi / 180;
+      const double a = c.ray + (k % 2 ? -1 : 1) * ((k + 1) / 2) * 15 * kPi / 180;
       const double ax = px({l->c.re + l->r * maths::cos(a), 0}), ay = py({0, l->c.im + l->r * maths::sin(a)});
       if (ax < x + 8 || ax > x + side - 8 || ay < y + 8 || ay > y + side - 8) continue;
       const double out = a * 180 / kPi;
       if (labels.place(svg, ax, ay, l->label, look_of, {out, out + 180, out + 30, out - 30})) break;
     }
   }
+  svg.close();
   svg.element("rect", {{"x", x}, {"y", y}, {"width", side}, {"height", side}, {"fill", "none"}, {"stroke", "#404040"},
                        {"stroke-width", 1.0}});
 }

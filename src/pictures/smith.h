@@ -18,6 +18,7 @@
 //   pictures::write("load-plane", chart.svg());
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,13 +86,17 @@ class SmithChart {
   bool place_circle_label(Svg& svg, Labels& labels, const Locus& l, int index) const;
   void draw_grid_labels(Svg& svg, Labels& labels) const;
   // The families whose circles crowd a small part of the chart, each with
-  // the square of the plane it covers (centre and half side).
+  // the square of the plane it covers (centre and half side) and the
+  // direction (radians, from each circle's centre) along which its numbers
+  // are tried first.
   struct Crowd {
     Family f;
     Cpx centre;
     double half;
+    double ray;
   };
   std::vector<Crowd> crowds() const;
+  static std::optional<Crowd> slivers_of(const std::vector<const Locus*>& family);
   // An inset of the page at (x, y), side `side`, that magnifies a crowd's
   // square with its own numbered circles.
   void draw_inset(Svg& svg, const Crowd& c, double x, double y, double side) const;

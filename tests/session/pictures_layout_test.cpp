@@ -2,9 +2,11 @@
 // of picture, every text lies inside the page and overlaps no other text and
 // no point mark, and the legends quote the printer's numbers (never "nan").
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,66 @@ TEST(PicturesLayout, TheNoiseLegendQuotesThePrinter) {
       EXPECT_NEAR(db, 10 * std::log10(f), 5e-3) << t;
     }
     EXPECT_TRUE(found) << "noise circle " << m;
+  }
+}
+
+// The Gamma-in conjugate circles crowd one small part of the source plane:
+// a stable device's into a small patch, those of a device with K < 1 into
+// slivers along the stability circle. Magnified beside the chart, every two
+// of them lie apart where they are seen, and each number sits nearer its own
+// circle than any other.
+struct InsetCircle {
+  double cx, cy, r;
+  double from(double x, double y) const { return std::abs(std::hypot(x - cx, y - cy) - r); }
+};
+
+double attr(const pugi::xml_node& n, const char* name) { return std::strtod(n.attribute(name).value(), nullptr); }
+
+TEST(PicturesLayout, CrowdedConjugateCirclesMagnifiedAndEachNumberedBesideItsOwn) {
+  constexpr double kApart = 6;  // pixels between two circles: their 2-pixel strokes with white between
+  const std::vector<std::pair<const char*, std::vector<std::string>>> devices = {
+      {"a stable device", varidizi_script::stable_device()},
+      {"K = 0.49", varidizi_script::unstable_device()},
+  };
+  for (const auto& [what, keys] : devices) {
+    const Directory dir;
+    session::run("linekit3", session::keys(keys + std::vector<std::string>{"n", "n"}), dir.options());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((dir.path() + "/P-source-plane.svg").c_str())) << what;
+    const pugi::xml_node inset = doc.select_node("//*[@clip-path='url(#inset-conjugate)']").node();
+    ASSERT_TRUE(inset) << what << ": no inset of the conjugate circles";
+    const pugi::xml_node square = inset.child("rect");
+    const double x0 = attr(square, "x"), y0 = attr(square, "y");
+    const double x1 = x0 + attr(square, "width"), y1 = y0 + attr(square, "height");
+    std::vector<InsetCircle> circles;
+    for (const pugi::xml_node& c : inset.children("circle")) {
+      if (std::string(c.attribute("stroke").value()) == "#1b7837") circles.push_back({attr(c, "cx"), attr(c, "cy"), attr(c, "r")});
+    }
+    ASSERT_EQ(circles.size(), 5u) << what;
+    for (size_t i = 0; i < circles.size(); ++i) {
+      for (size_t j = 0; j < circles.size(); ++j) {
+        if (i == j) continue;
+        for (int k = 0; k < 720; ++k) {
+          const double a = k * M_PI / 360;
+          const double x = circles[i].cx + circles[i].r * std::cos(a), y = circles[i].cy + circles[i].r * std::sin(a);
+          if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+          ASSERT_GE(circles[j].from(x, y), kApart) << what << ": circles " << i + 1 << " and " << j + 1 << " at " << x
+                                                   << "," << y;
+        }
+      }
+    }
+    std::vector<bool> numbered(circles.size(), false);
+    for (const pugi::xpath_node& t : doc.select_nodes("//*[@class='inset-labels']/*[local-name()='text']")) {
+      const size_t n = std::stoul(t.node().child_value());
+      ASSERT_TRUE(n >= 1 && n <= circles.size()) << what;
+      const double x = attr(t.node(), "x"), y = attr(t.node(), "y") - 0.35 * attr(t.node(), "font-size");
+      EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << what << ": number " << n << " outside the inset";
+      for (size_t j = 0; j < circles.size(); ++j) {
+        if (j != n - 1) EXPECT_LT(circles[n - 1].from(x, y), circles[j].from(x, y)) << what << ": number " << n;
+      }
+      numbered[n - 1] = true;
+    }
+    for (size_t n = 0; n < numbered.size(); ++n) EXPECT_TRUE(numbered[n]) << what << ": circle " << n + 1 << " not numbered";
   }
 }
 
