@@ -1,5 +1,6 @@
 #include "pictures/labels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pictures/maths.h"
@@ -15,6 +16,24 @@ constexpr int kRings = 6;
 constexpr double kLeaderGap = 3;  // pixels between a leader's end and the label's box
 constexpr double kApart = 3;      // pixels between a label and anything else, so that two never read as one
 constexpr double kPi = 3.14159265358979;
+
+// The segment from (x1, y1) to (x2, y2) passes through the box (clipped to
+// it, the part left is not empty).
+bool through(const Box& b, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  for (const auto [p, q] : {std::pair{-dx, x1 - b.x0}, {dx, b.x1 - x1}, {-dy, y1 - b.y0}, {dy, b.y1 - y1}}) {
+    if (p == 0) {
+      if (q < 0) return false;  // beside the box, parallel to its edge
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -57,6 +76,13 @@ bool Labels::free(const Box& b) const {
   return true;
 }
 
+bool Labels::blocked(double x1, double y1, double x2, double y2) const {
+  for (const Box& b : blocks_) {
+    if (through(b, x1, y1, x2, y2)) return true;
+  }
+  return false;
+}
+
 void Labels::draw(Svg& svg, double x, double y, const std::string& text, const LabelLook& look, bool white_box) {
   const Box b = text_box(x, y, text.size(), look.size);
   if (white_box) {
@@ -67,7 +93,7 @@ void Labels::draw(Svg& svg, double x, double y, const std::string& text, const L
              {"fill", look.colour}};
   if (look.bold) a.emplace_back("font-weight", "bold");
   svg.text(a, text);
-  take(b);
+  take_block(b);
 }
 
 bool Labels::place_at(Svg& svg, double x, double y, const std::string& text, const LabelLook& look,
@@ -78,7 +104,7 @@ bool Labels::place_at(Svg& svg, double x, double y, const std::string& text, con
 }
 
 bool Labels::place(Svg& svg, double ax, double ay, const std::string& text, const LabelLook& look,
-                   const std::vector<double>& prefer) {
+                   const std::vector<double>& prefer, bool leader) {
   static const std::vector<double> kAround = {45, -45, 135, -135, 90, -90, 0, 180,
                                               22.5, -22.5, 157.5, -157.5, 67.5, -67.5, 112.5, -112.5};
   const std::vector<double>& angles = prefer.empty() ? kAround : prefer;
@@ -92,10 +118,13 @@ bool Labels::place(Svg& svg, double ax, double ay, const std::string& text, cons
                            4 + kRingStep * ring;
       const double x = ax + reach * ux, y = ay + reach * uy;
       if (!free(text_box(x, y, text.size(), look.size))) continue;
-      if (ring > 0) {
+      if (ring > 0 && leader) {
         const double edge = reach - kRingStep * ring - 4 + kLeaderGap;
-        svg.element("line", {{"class", "leader"}, {"x1", ax}, {"y1", ay}, {"x2", x - edge * ux},
-                             {"y2", y - edge * uy}, {"stroke", look.colour}, {"stroke-width", 0.8}});
+        const double ex = x - edge * ux, ey = y - edge * uy;
+        if (blocked(ax, ay, ex, ey)) continue;
+        svg.element("line", {{"class", "leader"}, {"x1", ax}, {"y1", ay}, {"x2", ex}, {"y2", ey},
+                             {"stroke", look.colour}, {"stroke-width", 0.8}});
+        take_stroke({{ax, ay}, {ex, ey}});
       }
       draw(svg, x, y, text, look, true);
       return true;

@@ -56,6 +56,18 @@ struct CrossSection::Layout {
   double px(double x) const { return ox + scale * x; }
   double py(double y) const { return oy - scale * y; }
   Box box(const Rect& r) const { return {px(r.x), py(r.y + r.h), px(r.x + r.w), py(r.y)}; }
+  // Where a part is drawn: a conductor thinner than two pixels two pixels
+  // thick about its middle, anything at least a pixel wide.
+  Box drawn(const Rect& r) const {
+    Box b = box(r);
+    if (r.kind == 0 && b.y1 - b.y0 < kThinnestMetal) {
+      const double middle = (b.y0 + b.y1) / 2;
+      b.y0 = middle - kThinnestMetal / 2;
+      b.y1 = middle + kThinnestMetal / 2;
+    }
+    b.x1 = std::max(b.x1, b.x0 + 1);
+    return b;
+  }
 };
 
 CrossSection::Layout CrossSection::layout() const {
@@ -85,10 +97,8 @@ void CrossSection::draw_shapes(Svg& svg, const Layout& l) const {
     for (const Rect& r : rects_) {
       const int kind = r.kind >= 2 ? 2 : r.kind;
       if (kind != pass) continue;
-      double h = r.h * l.scale;
-      double top = l.py(r.y + r.h);
-      if (r.kind == 0 && h < kThinnestMetal) { top -= (kThinnestMetal - h) / 2; h = kThinnestMetal; }
-      Attrs a = {{"x", l.px(r.x)}, {"y", top}, {"width", std::max(r.w * l.scale, 1.0)}, {"height", h}};
+      const Box b = l.drawn(r);
+      Attrs a = {{"x", b.x0}, {"y", b.y0}, {"width", b.x1 - b.x0}, {"height", b.y1 - b.y0}};
       if (r.kind == 0) { a.emplace_back("fill", kMetal); }
       else if (r.kind == 1) { a.emplace_back("fill", "url(#dielectric-hatch)"); a.emplace_back("stroke", kDielectricEdge); a.emplace_back("stroke-width", 1.0); }
       else {
@@ -158,13 +168,15 @@ void CrossSection::draw_labels(Svg& svg, const Layout& l, Labels& labels, std::v
     if (!labels.place(svg, (ax + bx) / 2, (ay + by) / 2, d.label, plain, prefer)) unplaced.push_back(d.label);
   }
   // The notes name what lies around the section ("air"): never written on
-  // a dielectric.
+  // a dielectric; where no leader can reach the note's place, written
+  // near it without one.
   for (const Rect& r : rects_) {
     if (r.kind == 1) labels.take(l.box(r));
   }
   for (const Note& n : notes_) {
     if (!labels.place_at(svg, l.px(n.x), l.py(n.y), n.text, plain, false) &&
-        !labels.place(svg, l.px(n.x), l.py(n.y), n.text, plain)) {
+        !labels.place(svg, l.px(n.x), l.py(n.y), n.text, plain) &&
+        !labels.place(svg, l.px(n.x), l.py(n.y), n.text, plain, {}, false)) {
       unplaced.push_back(n.text);
     }
   }
@@ -188,9 +200,10 @@ std::string CrossSection::svg() const {
   labels.take({0, 0, kWidth, kTitleBand});
 
   draw_shapes(svg, l);
-  // The metal is never covered; a dielectric only by its own label.
+  // The metal is never covered, nor crossed by a leader line; a dielectric
+  // is covered only by its own label.
   for (const Rect& r : rects_) {
-    if (r.kind == 0) labels.take(l.box(r));
+    if (r.kind == 0) labels.take_block(l.drawn(r));
   }
   std::vector<XYPair> arrows;
   svg.open("g", {{"class", "dimensions"}});

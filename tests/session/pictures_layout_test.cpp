@@ -181,4 +181,44 @@ TEST(PicturesLayout, CrowdedConjugateCirclesMagnifiedAndEachNumberedBesideItsOwn
   }
 }
 
+// A leader line leads from its anchor to its label beside the section's
+// conductors, never across a conductor (drawn at least 2 pixels thick) or
+// another text. The wide strips leave their labels little room.
+bool crosses(const PageBox& b, double x1, double y1, double x2, double y2) {
+  for (int k = 0; k <= 4000; ++k) {
+    const double t = k / 4000.0, x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+    if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) return true;
+  }
+  return false;
+}
+
+TEST(PicturesLayout, SectionLeadersClearOfTheMetalAndTheTexts) {
+  const std::vector<Case> cases = {
+      {"RUDE, a wide strip", "linekit1", {"A", "12.7", "0.035", ".635", "9.4,11.6", "n", "n", "x"}},
+      {"RUZIR, wide strips", "linekit1", {"C", "5", ".05", ".25", "9.8", "n", "x"}},
+      {"VEZ", "linekit1", {"F", "1", "5", "0", ".2", "12.9", "n", "n", "x"}},
+  };
+  for (const Case& c : cases) {
+    const Directory dir;
+    session::run(c.program, session::keys(c.keys), dir.options());
+    const std::string path = dir.path() + "/" + c.keys[0] + "-section.svg";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str())) << c.what;
+    std::vector<std::pair<std::string, PageBox>> obstacles = pictures_read::page_of(path).texts;
+    for (const pugi::xpath_node& r : doc.select_nodes("//*[@class='section']/*[local-name()='rect'][@fill='#505050']")) {
+      const double x = attr(r.node(), "x"), y = attr(r.node(), "y");
+      obstacles.push_back({"metal", {x, y, x + attr(r.node(), "width"), y + attr(r.node(), "height")}});
+    }
+    const pugi::xpath_node_set leaders = doc.select_nodes("//*[@class='leader']");
+    for (const pugi::xpath_node& l : leaders) {
+      const double x1 = attr(l.node(), "x1"), y1 = attr(l.node(), "y1"), x2 = attr(l.node(), "x2"), y2 = attr(l.node(), "y2");
+      for (const auto& [what, box] : obstacles) {
+        EXPECT_FALSE(crosses(box, x1, y1, x2, y2))
+            << c.what << ": the leader " << x1 << "," << y1 << " - " << x2 << "," << y2 << " crosses "
+            << describe(what, box);
+      }
+    }
+  }
+}
+
 }  // namespace
