@@ -415,6 +415,12 @@ std::string SmithChart::svg() const {
                                    "," + num(-kR) + ")"}});
   draw_grid(svg);
   draw_data(svg);
+  // Each magnified square outlined where it lies on the chart.
+  for (const Crowd& c : crowds()) {
+    svg.element("rect", {{"class", "inset-region"}, {"x", c.centre.re - c.half}, {"y", c.centre.im - c.half},
+                         {"width", 2 * c.half}, {"height", 2 * c.half}, {"fill", "none"}, {"stroke", "#404040"},
+                         {"stroke-width", kRimStroke * 0.6}});
+  }
   svg.close();
 
   // The text, upright on the page, beside the data, never on it.
@@ -422,6 +428,10 @@ std::string SmithChart::svg() const {
   Labels labels(kLegendX - kLegendGap, kHeight);
   labels.take({0, 0, kWidth, kTitleBand});
   keep_data_clear(labels);
+  for (const Crowd& c : crowds()) {
+    const Cpx a = {c.centre.re - c.half, c.centre.im - c.half}, b = {c.centre.re + c.half, c.centre.im + c.half};
+    labels.take_stroke({page(a), page({b.re, a.im}), page(b), page({a.re, b.im}), page(a)});
+  }
   std::vector<LegendLine> legend = legend_;
   std::vector<LegendLine> unplaced;
   draw_labels(svg, labels, unplaced);
