@@ -105,8 +105,11 @@ fs.rmSync(work, { recursive: true });
 // The page's files (all of them, as its service worker keeps them), as
 // they are and each compressed with gzip -9.
 const pageFiles = fs.readdirSync(webDir).map((f) => path.join(webDir, f)).filter((f) => fs.statSync(f).isFile());
-const dirBytes = pageFiles.reduce((n, f) => n + fs.statSync(f).size, 0);
-const gzipBytes = pageFiles.reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(f), { level: 9 }).length, 0);
+const sizes = pageFiles.map((f) => ({ name: path.basename(f), bytes: fs.statSync(f).size,
+                                      gzip: zlib.gzipSync(fs.readFileSync(f), { level: 9 }).length }))
+  .sort((a, b) => b.bytes - a.bytes || a.name.localeCompare(b.name));
+const dirBytes = sizes.reduce((n, f) => n + f.bytes, 0);
+const gzipBytes = sizes.reduce((n, f) => n + f.gzip, 0);
 const wasmBytes = fs.statSync(path.join(webDir, 'linekit.wasm')).size;
 const page = median(designs);
 const native = median(natives);
@@ -125,4 +128,8 @@ ${os.cpus().length} cores, ${new Date().toISOString().slice(0, 10)}).
 | ${repeats} VARIDIZI designs (conjugate matching, textbook device), page | ${page.toFixed(0)} ms | |
 | the same script, native \`linekit3\` with piped input | ${native.toFixed(0)} ms | |
 | page / native | ${(page / native).toFixed(1)} | |
+
+| File | Bytes | With gzip -9 |
+|---|---:|---:|
+${sizes.map((f) => `| ${f.name} | ${f.bytes} | ${f.gzip} |`).join('\n')}
 `);
