@@ -25,8 +25,9 @@ exclude+=':CommandLine.InstalledTreeRunsFromAnyDirectory'
 
 export LINEKIT_TEST_PROGRAMS_DIR=$PWD/$web/node/programs
 test -x "$LINEKIT_TEST_PROGRAMS_DIR/linekit" || { echo "no web build in $web" >&2; exit 1; }
+# At most four shards: the machine is shared.
 shards=$(nproc)
-[ "$shards" -gt 8 ] && shards=8
+[ "$shards" -gt 4 ] && shards=4
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 pids=()
