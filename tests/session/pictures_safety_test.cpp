@@ -111,8 +111,23 @@ TEST(PicturesSafety, HugeLineLengthsDrawABoundedTurn) {
 // An old picture the run may not remove (a sticky directory, the picture
 // another user's): every new picture is written, and the one line says what
 // went wrong, not that the pictures were not written.
+// Whether a user other than the owner may run the programs where they are:
+// every directory above them searchable by all (a build in a private
+// temporary directory is not).
+bool programs_reachable_by_others() {
+  std::string dir = session::bin_dir();
+  while (!dir.empty()) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || (st.st_mode & S_IXOTH) == 0) return false;
+    const size_t slash = dir.find_last_of('/');
+    dir = slash == std::string::npos ? std::string() : dir.substr(0, slash);
+  }
+  return true;
+}
+
 TEST(PicturesSafety, AnOldPictureThatCannotBeRemovedIsReportedAsSuch) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs two users: run as root";
+  if (!programs_reachable_by_others()) GTEST_SKIP() << "the programs' directory is closed to other users";
   const Directory dir;
   ::chmod(dir.path().c_str(), 01777);
   const std::string old = dir.path() + "/K-old.svg";
