@@ -22,7 +22,7 @@ constexpr double kPi = 3.14159265358979;
 bool through(const Box& b, double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1, dy = y2 - y1;
   double t0 = 0, t1 = 1;
-  for (const auto [p, q] : {std::pair{-dx, x1 - b.x0}, {dx, b.x1 - x1}, {-dy, y1 - b.y0}, {dy, b.y1 - y1}}) {
+  for (const auto& [p, q] : {std::pair{-dx, x1 - b.x0}, {dx, b.x1 - x1}, {-dy, y1 - b.y0}, {dy, b.y1 - y1}}) {
     if (p == 0) {
       if (q < 0) return false;  // beside the box, parallel to its edge
       continue;

@@ -173,7 +173,9 @@ TEST(PicturesLayout, CrowdedConjugateCirclesMagnifiedAndEachNumberedBesideItsOwn
       const double x = attr(t.node(), "x"), y = attr(t.node(), "y") - 0.35 * attr(t.node(), "font-size");
       EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << what << ": number " << n << " outside the inset";
       for (size_t j = 0; j < circles.size(); ++j) {
-        if (j != n - 1) EXPECT_LT(circles[n - 1].from(x, y), circles[j].from(x, y)) << what << ": number " << n;
+        if (j != n - 1) {
+          EXPECT_LT(circles[n - 1].from(x, y), circles[j].from(x, y)) << what << ": number " << n;
+        }
       }
       numbered[n - 1] = true;
     }
