@@ -2,13 +2,16 @@
 # The packages of the install tree, built with cpack. The tarball is
 # unpacked and run; the .deb is installed for real by dpkg into a throwaway
 # root with an empty package database, run from there and removed again.
-#   package_test.sh BUILD_DIR CPACK_COMMAND VERSION
+#   package_test.sh BUILD_DIR CPACK_COMMAND VERSION HARDENED
+# (HARDENED: 1 where the programs are built with Debian's hardening, 0 in a
+# sanitizer build.)
 # Exit status 77 (skipped) where dpkg is missing, or where this runs neither
 # as root nor with fakeroot at hand.
 set -eu
 build=$1
 cpack=$2
 version=$3
+hardened=$4
 skip() { echo "package test skipped: $*"; exit 77; }
 fail() { echo "package test: $*" >&2; exit 1; }
 command -v dpkg >/dev/null || skip "dpkg is not installed"
@@ -94,11 +97,12 @@ else
   echo "package test: man is not installed, the man pages' lookup not tried"
 fi
 
-# The programs carry no compiler notes and resolve every symbol at the start.
+# The programs carry no compiler notes and, hardened, resolve every symbol
+# at the start.
 if command -v readelf >/dev/null; then
   for p in $programs; do
     ! readelf -S "$root/usr/$p" | grep -q '\.comment' || fail "$p has a .comment section"
-    readelf -d "$root/usr/$p" | grep -q 'FLAGS.*NOW' || fail "$p is not linked with -z now"
+    [ "$hardened" = 0 ] || readelf -d "$root/usr/$p" | grep -q 'FLAGS.*NOW' || fail "$p is not linked with -z now"
   done
 fi
 
