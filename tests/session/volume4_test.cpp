@@ -89,11 +89,13 @@ TEST(Volume4, PrinterFaults) {
 
 TEST(Volume4, PrinterThatStopsTakingOutputTimesOut) {
   // 200 kB of manual into a command that never reads: the pipe fills, and
-  // after a few seconds the printer is "Device Timeout".
+  // after the printer's time-out (shortened here from its 5 seconds) the
+  // printer is "Device Timeout".
   std::string manual;
   for (int i = 0; i < 4000; ++i) manual += std::string(48, 'p') + "\r\n";
   auto o = with_manual(manual + "\x1a");
   o.env["LINEKIT_PRINTER"] = "|sleep 60";
+  o.env["LINEKIT_TEST_PRINTER_TIMEOUT_MS"] = "500";
   const auto r = session::run("linekit4", session::keys({"w", "x"}), o);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(r.timed_out);
